@@ -1,0 +1,10 @@
+set(HX_COMPANY "Norvane Software" CACHE STRING "The company that the library names as its maker")
+set(HX_COPYRIGHT "Copyright (C) Norvane Software" CACHE STRING "The library's copyright line")
+set(HX_REVISION 256 CACHE STRING "The fourth number of the library's version")
+set(HX_SCRAMBLE_KEY 48271 CACHE STRING "The five-digit key that stored passwords are scrambled with")
+set(HX_PRODUCT_URL "https://hexlume.example.com/" CACHE STRING "The product's web site")
+
+set(HX_RATING_SERVICE_URL "http://www.classify.org/safesurf/" CACHE STRING "The service named in PICS labels")
+
+string(REGEX MATCH "....$" HX_PADDED_REVISION "000${HX_REVISION}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in generated/BuildSettings.h @ONLY)

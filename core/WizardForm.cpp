@@ -1,0 +1,136 @@
+#include "core/WizardForm.h"
+
+#include "core/Messages.h"
+#include "core/ThreadState.h"
+#include "platform/browser/WebBrowser.h"
+#include "platform/utility/Files.h"
+#include "platform/utility/Numbers.h"
+
+#include <QBoxLayout>
+#include <QScopedValueRollback>
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int WizardCharacters = 104;
+constexpr int PageLines = 24;
+constexpr QSize HeaderPictureSize(48, 48);
+
+Status ShowPreviewPage(WebBrowser* browser, const QString& page) {
+    const QString folder = Host().Plugin_ProgramPath();
+    if (folder.isEmpty())
+        return Failure{"The host has no folder for it."};
+    const QString path = folder + "~hxtemp.html";
+    Host().Plugin_SetNewHXTempLocation(path);
+    const Status written = WritePage(path, page);
+    return written ? browser->Navigate(QUrl::fromLocalFile(path)) : written;
+}
+
+}  // namespace
+
+WizardForm::WizardForm(const QString& name, const QString& caption, const QString& picture)
+    : Form(name, caption), m_stack(new QStackedWidget) {
+    setWidthInCharacters(WizardCharacters);
+
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins({});
+    frame->setSpacing(0);
+    m_stack->setMinimumHeight(LinesHigh(this, PageLines));
+    frame->addWidget(createHeader(picture));
+    Separator().addTo(frame);
+    frame->addWidget(m_stack, 1);
+    Separator().addTo(frame);
+    Padded{Row{Stretch{}, cmdCancel, cmdPrevious, cmdNext, cmdFinish}}.addTo(frame);
+
+    OnClick(cmdCancel, [this] { reject(); });
+    OnClick(cmdPrevious, [this] { runHandler(&WizardForm::previous); });
+    OnClick(cmdNext, [this] { runHandler(&WizardForm::next); });
+    OnClick(cmdFinish, [this] { runHandler(&WizardForm::finish); });
+}
+
+QWidget* WizardForm::createHeader(const QString& picture) {
+    SetBold(m_title);
+    QLabel* imgPlugin = PictureBox("imgPlugin", Host().Plugin_ImagesPath() + picture, HeaderPictureSize);
+    QWidget* header =
+        Padded{Row{Grow{Column{m_title, Grow{m_description}}}, imgPlugin}}.toWidget("picHeader");
+    header->setBackgroundRole(QPalette::Base);
+    header->setAutoFillBackground(true);
+    return header;
+}
+
+void WizardForm::addPage(int page, const PageInfo& info, const Item& content) {
+    QWidget* panel = Padded{content}.toWidget(ElementName("picFrame", page));
+    m_stack->addWidget(panel);
+    m_pages[page] = {info, panel};
+}
+
+void WizardForm::ShowPage(int page) {
+    m_Step = page;
+    const auto found = m_pages.find(page);
+    if (found == m_pages.end())
+        return;
+    WizardShowFrame(found->second);
+    pageShown(page);
+    putButtonsLastInTabOrder();
+    if (QWidget* focus = found->second.info.focus)
+        focus->setFocus(Qt::TabFocusReason);
+}
+
+void WizardForm::WizardShowFrame(const Page& page) {
+    m_title->setText(page.info.title);
+    m_description->setText(page.info.description);
+    enableButtons(page.info.buttons);
+    m_stack->setCurrentWidget(page.panel);
+}
+
+void WizardForm::enableButtons(int buttons) {
+    const QWidget* focused = focusWidget();
+    cmdPrevious->setEnabled(IsFlagSet(buttons, Previous));
+    cmdNext->setEnabled(IsFlagSet(buttons, Next));
+    cmdFinish->setEnabled(IsFlagSet(buttons, Finish));
+    QPushButton* onward = cmdNext->isEnabled() ? cmdNext : cmdFinish;
+    // A button that is disabled passes its focus on, perhaps to Cancel, which Enter would then press.
+    if (focused && !focused->isEnabled() && onward->isEnabled())
+        onward->setFocus();
+    onward->setDefault(true);
+}
+
+void WizardForm::putButtonsLastInTabOrder() {
+    const QList<QWidget*> buttons{cmdCancel, cmdPrevious, cmdNext, cmdFinish};
+    QWidget* last = previousInFocusChain();
+    while (last != this &&
+           (buttons.contains(last) || last->focusPolicy() == Qt::NoFocus || last->focusProxy()))
+        last = last->previousInFocusChain();
+    if (last == this)
+        return;
+    for (QWidget* button : buttons)
+        setTabOrder(std::exchange(last, button), button);
+}
+
+void WizardForm::runHandler(void (WizardForm::*handler)()) {
+    if (m_inHandler)
+        return;
+    const QScopedValueRollback working(m_inHandler, true);
+    // An access key presses a button without taking the focus from a number still being typed.
+    if (auto* spinner = qobject_cast<QAbstractSpinBox*>(focusWidget()))
+        spinner->interpretText();
+    (this->*handler)();
+}
+
+void WizardForm::closeIfDelivered(const Status& delivery) {
+    if (Succeeded(delivery))
+        accept();
+}
+
+void WizardForm::deliverSelection(const QString& text) {
+    closeIfDelivered(Host().put_Plugin_CurrentDocumentSelText(text));
+}
+
+void WizardForm::WritePreview(WebBrowser* browser, const QString& kind, const QString& markup) {
+    const Status shown = ShowPreviewPage(browser, "<HTML><HEAD><TITLE>" + kind +
+                                                      " Sample</TITLE></HEAD><BODY>" + markup + "</HTML>");
+    if (!shown) {
+        browser->clear();
+        ShowWarning("The preview cannot be shown.  " + shown.reason());
+    }
+}

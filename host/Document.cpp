@@ -1,0 +1,82 @@
+#include "host/Document.h"
+
+#include "platform/utility/Files.h"
+#include "platform/utility/Paths.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+QString UsualLineEnd(QStringView text) {
+    const qsizetype pairs = text.count(CrLf);
+    const qsizetype feeds = text.count(u'\n') - pairs;
+    const qsizetype returns = text.count(u'\r') - pairs;
+    if (pairs >= feeds && pairs >= returns)
+        return CrLf;
+    return feeds >= returns ? "\n" : "\r";
+}
+
+/// Where in `text` one gets from `position` by so many steps, a CR LF being one.
+qsizetype Advance(QStringView text, qsizetype position, qsizetype steps) {
+    for (; steps > 0 && position < text.size(); --steps)
+        position += text.sliced(position).startsWith(CrLf) ? 2 : 1;
+    return position;
+}
+
+}  // namespace
+
+Result<Document> Document::open(const QString& path) {
+    const auto bytes = ReadFile(path);
+    if (!bytes)
+        return bytes.failure();
+    const DecodedText decoded = DecodeText(*bytes);
+    Document document(GetFileName(path));
+    document.m_path = QFileInfo(path).absoluteFilePath();
+    document.m_lineEnd = UsualLineEnd(decoded.text);
+    document.m_encoding = decoded.encoding;
+    document.setText(decoded.text);
+    return document;
+}
+
+void Document::setText(const QString& text) {
+    m_text = ToCrLf(text);
+    m_selection = {};
+}
+
+void Document::select(Selection selection) {
+    m_selection.start = std::clamp<qsizetype>(selection.start, 0, m_text.size());
+    m_selection.length = std::clamp<qsizetype>(selection.length, 0, m_text.size() - m_selection.start);
+}
+
+void Document::selectInLines(Selection selection) {
+    const qsizetype start = Advance(m_text, 0, selection.start);
+    select({start, Advance(m_text, start, selection.length) - start});
+}
+
+Selection Document::selectionInLines() const {
+    const auto steps = [](QStringView text) { return text.size() - text.count(CrLf); };
+    return {steps(QStringView(m_text).first(m_selection.start)), steps(selectedText())};
+}
+
+void Document::selectInFile(Selection selection) {
+    m_lineEnd == CrLf ? select(selection) : selectInLines(selection);
+}
+
+void Document::replaceSelection(const QString& text) {
+    const QString lines = ToCrLf(text);
+    m_text.replace(m_selection.start, m_selection.length, lines);
+    m_selection = {m_selection.start + lines.size(), 0};
+}
+
+QByteArray Document::bytes() const { return EncodeText(WithLineEnds(m_text, m_lineEnd), m_encoding); }
+
+Status Document::saveAs(const QString& path) {
+    Status saved = WriteFile(path, bytes());
+    if (saved) {
+        m_path = QFileInfo(path).absoluteFilePath();
+        m_name = GetFileName(m_path);
+    }
+    return saved;
+}

@@ -1,0 +1,27 @@
+#include "host/Projects.h"
+
+#include "host/HostSettings.h"
+#include "platform/utility/Files.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString Section = "Projects";
+const QString ListKey = "Open";
+}  // namespace
+
+Projects::Projects() : m_paths(HostSettings::read(Section, ListKey).split(u'\n', Qt::SkipEmptyParts)) {
+    m_paths.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
+}
+
+QString Projects::nameOf(const QString& path) { return QFileInfo(path).completeBaseName(); }
+
+Status Projects::open(const QString& path) {
+    if (const auto readable = ReadFile(path); !readable)
+        return readable.failure();
+    m_current = QFileInfo(path).absoluteFilePath();
+    if (m_paths.contains(m_current))
+        return {};
+    m_paths << m_current;
+    return HostSettings::write(Section, ListKey, m_paths.join(u'\n'));
+}

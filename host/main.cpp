@@ -1,0 +1,100 @@
+#include "host/CommandLine.h"
+#include "host/HostAutomation.h"
+#include "host/HostFolders.h"
+#include "host/Plugin.h"
+#include "host/Workspace.h"
+#include "platform/controls/Desktop.h"
+#include "platform/utility/Registry.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+enum ExitStatus { Done = 0, NotDone = 1, WrongCommandLine = 2 };
+
+int Exit(ExitStatus status, const QString& reason) {
+    std::fprintf(stderr, "hexlume: %s\n", qUtf8Printable(reason));
+    return status;
+}
+
+int Print(const QByteArray& bytes) {
+    const bool written =
+        std::fwrite(bytes.constData(), 1, bytes.size(), stdout) == static_cast<size_t>(bytes.size());
+    return written && std::fflush(stdout) == 0 ? Done : Exit(NotDone, "The output could not be written.");
+}
+
+std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool wantsWindows) {
+    const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") ||
+                            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!wantsWindows || !hasDisplay)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    PrepareForBrowser();
+    auto application = std::make_unique<QApplication>(argc, argv);
+    QApplication::setWindowIcon(QIcon(IconFile("hexlume")));
+    return application;
+}
+
+Status OpenNamed(const CommandLine& line, Workspace& workspace) {
+    for (const QString& file : line.files)
+        if (Status opened = workspace.openDocument(file); !opened)
+            return opened;
+    if (line.selection)
+        workspace.current()->selectInFile(*line.selection);
+    if (!line.project.isEmpty())
+        if (Status opened = workspace.projects.open(line.project); !opened)
+            return opened;
+    return line.connection.isEmpty() ? Status() : workspace.connections.select(line.connection);
+}
+
+int ListMembers(const Plugin& plugin) {
+    QString lines;
+    for (const MemberDescription& member : plugin.members())
+        lines += QStringList{member.id, member.name, member.category, member.version}.join(u'\t') + u'\n';
+    return Print(lines.toUtf8());
+}
+
+int RunMember(const CommandLine& line, const Plugin& plugin, Workspace& workspace) {
+    if (!plugin.hasMember(line.member))
+        return Exit(WrongCommandLine,
+                    QString("There is no member \"%1\"; --list shows them.").arg(line.member));
+    workspace.parameter = line.parameter;
+    workspace.callingType = line.newDocument ? CT_NEWDOCUMENTDIALOG : CT_NORMAL;
+    SetAnswersYes(line.yes);
+
+    const Result<bool> started = plugin.start(line.member, workspace, MakeDispatch(HostMembers(workspace)));
+    if (!started)
+        return Exit(NotDone, started.reason());
+    const int printed = workspace.current() ? Print(workspace.current()->bytes()) : Done;
+    return *started ? printed : NotDone;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using enum CommandLine::Mode;
+    const auto line = ParseCommandLine(QStringList(argv, argv + argc));
+    if (!line)
+        return Exit(WrongCommandLine, line.reason() + "  See --help.");
+    if (line->mode == Help)
+        return Print(Usage);
+
+    int nameOnly = 1;  // the options are ours, not Qt's
+    const auto application = CreateApplication(nameOnly, argv, line->mode != List);
+    if (!line->config.isEmpty())
+        SetConfigFolder(line->config);
+    if (const Status prepared = PrepareUserFolders(); !prepared)
+        return Exit(NotDone, prepared.reason());
+    const auto plugin = Plugin::load();
+    if (!plugin)
+        return Exit(NotDone, plugin.reason());
+    if (line->mode == List)
+        return ListMembers(*plugin);
+
+    Workspace workspace;
+    if (const Status opened = OpenNamed(*line, workspace); !opened)
+        return Exit(WrongCommandLine, opened.reason());
+    return RunMember(*line, *plugin, workspace);
+}

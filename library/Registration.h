@@ -1,0 +1,5 @@
+#pragma once
+
+/// Each says whether the registry could be written.
+bool RegisterClasses();
+bool UnregisterClasses();

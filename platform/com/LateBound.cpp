@@ -1,0 +1,65 @@
+#include "platform/com/LateBound.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+Failure CallFailure(QStringView name, HRESULT status, const QString& description = {}) {
+    if (!description.isEmpty())
+        return {description};
+    return {QString("The call of %1 failed with the status %2.")
+                .arg(name, QString::number(static_cast<std::uint32_t>(status), 16).toUpper())};
+}
+
+}  // namespace
+
+Failure LateBound::wrongKind(QStringView name) {
+    return {QString("%1 gave a value of the wrong kind.").arg(name)};
+}
+
+Result<QVariant> LateBound::invoke(QStringView name, Passing passing, QVariantList& arguments) const {
+    if (!m_object)
+        return CallFailure(name, E_POINTER);
+    const std::u16string terminated(name.utf16(), name.size());
+    const char16_t* names = terminated.c_str();
+    DISPID id = DISPID_UNKNOWN;
+    if (const HRESULT status = m_object->GetIDsOfNames({}, &names, 1, 0, &id); Failed(status))
+        return CallFailure(name, status);
+
+    std::vector<VARIANT> values;  // the last argument first
+    VARIANT result;
+    const auto cleanUp = qScopeGuard([&] {
+        std::ranges::for_each(values, VariantClear);
+        VariantClear(result);
+    });
+    std::transform(arguments.crbegin(), arguments.crend(), std::back_inserter(values), ToVariant);
+    std::vector<VARIANT> references;
+    if (passing == Passing::ByReference)
+        for (VARIANT& value : values)
+            references.push_back({.vt = VT_BYREF | VT_VARIANT, .pvarVal = &value});
+
+    const bool assigns = passing == Passing::Assignment;
+    DISPID assignedValue = DISPID_PROPERTYPUT;
+    DISPPARAMS parameters{.rgvarg = references.empty() ? values.data() : references.data(),
+                          .rgdispidNamedArgs = assigns ? &assignedValue : nullptr,
+                          .cArgs = static_cast<std::uint32_t>(values.size()),
+                          .cNamedArgs = assigns ? 1U : 0U};
+    EXCEPINFO exception;
+    const HRESULT status =
+        m_object->Invoke(id, {}, 0, assigns ? DISPATCH_PROPERTYPUT : DISPATCH_METHOD | DISPATCH_PROPERTYGET,
+                         &parameters, &result, &exception, nullptr);
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrHelpFile);
+    const QString description = TakeBstr(exception.bstrDescription);
+    if (Failed(status))
+        return CallFailure(name, status, description);
+
+    std::transform(references.crbegin(), references.crend(), arguments.begin(),
+                   [](const VARIANT& reference) { return FromVariant(reference).value_or(QVariant()); });
+    if (auto value = FromVariant(result))
+        return std::move(*value);
+    return wrongKind(name);
+}

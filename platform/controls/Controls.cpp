@@ -1,0 +1,170 @@
+#include "platform/controls/Controls.h"
+
+#include "platform/utility/Text.h"
+
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QStyle>
+
+#include <climits>
+
+namespace {
+constexpr int NoLengthLimit = INT_MAX;  // Qt's own limit would cut a long text without a word
+constexpr int ComboBoxCharacters = 8;
+}  // namespace
+
+QString ElementName(const QString& array, int index) { return array + u'(' + QString::number(index) + u')'; }
+
+QLabel* Label(const QString& name, const QString& text) {
+    auto* label = Named<QLabel>(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QLabel* Paragraph(const QString& name, const QString& text) {
+    QLabel* label = Label(name, text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* PictureBox(const QString& name, const QString& path, QSize size) {
+    QLabel* box = Label(name);
+    box->setFixedSize(size);
+    box->setScaledContents(true);
+    box->setPixmap(QPixmap::fromImage(QImage(path)));
+    return box;
+}
+
+QLineEdit* TextBox(const QString& name, const QString& text) {
+    auto* box = Named<QLineEdit>(name);
+    box->setMaxLength(NoLengthLimit);
+    box->setText(text);
+    return box;
+}
+
+QPlainTextEdit* MemoBox(const QString& name, QPlainTextEdit::LineWrapMode wrap) {
+    auto* box = Named<QPlainTextEdit>(name);
+    box->setLineWrapMode(wrap);
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+QString MemoText(const QPlainTextEdit* box) {
+    // toPlainText would turn no-break spaces into spaces.
+    return box->document()
+        ->toRawText()
+        .replace(QChar::ParagraphSeparator, CrLf)
+        .replace(QChar::LineSeparator, CrLf);
+}
+
+void SetMemoText(QPlainTextEdit* box, const QString& text) { box->setPlainText(WithLineEnds(text, u"\n")); }
+
+QCheckBox* CheckBox(const QString& name, const QString& caption, bool checked) {
+    auto* box = Named<QCheckBox>(name, caption);
+    box->setChecked(checked);
+    return box;
+}
+
+QPushButton* Button(const QString& name, const QString& caption) { return Named<QPushButton>(name, caption); }
+
+QPushButton* BrowseButton(const QString& name) {
+    QPushButton* button = Button(name, {});
+    button->setIcon(button->style()->standardIcon(QStyle::SP_DirOpenIcon));
+    button->setToolTip("Browse");
+    button->setAccessibleName("Browse");
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return button;
+}
+
+QSpinBox* Spinner(const QString& name, int minimum, int maximum, int value) {
+    auto* spinner = Named<QSpinBox>(name);
+    spinner->setRange(minimum, maximum);
+    spinner->setValue(value);
+    spinner->setKeyboardTracking(false);
+    return spinner;
+}
+
+QProgressBar* ProgressBar(const QString& name) {
+    auto* bar = Named<QProgressBar>(name);
+    bar->setValue(0);
+    return bar;
+}
+
+QComboBox* ComboBox(const QString& name, const QStringList& items) {
+    QComboBox* box = DropDownList(name, items);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);  // it would change the case of what is typed
+    box->lineEdit()->setMaxLength(NoLengthLimit);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+QComboBox* DropDownList(const QString& name, const QStringList& items) {
+    auto* box = Named<QComboBox>(name);
+    box->addItems(items);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (items.isEmpty()) {  // whatever is added later must not widen the form
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(ComboBoxCharacters);
+    }
+    return box;
+}
+
+QListWidget* ListBox(const QString& name, const QStringList& items) {
+    auto* list = Named<QListWidget>(name);
+    list->addItems(items);
+    return list;
+}
+
+QTreeWidget* ListView(const QString& name, const QStringList& columns) {
+    auto* list = Named<QTreeWidget>(name);
+    list->setHeaderLabels(columns);
+    ListViewInit(list);
+    return list;
+}
+
+void ListViewInit(QTreeView* list) {
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->header()->setSectionsMovable(false);
+}
+
+Options::Options(QObject* form, const QString& name, const QStringList& captions) : QButtonGroup(form) {
+    setObjectName(name);
+    for (int index = 0; index < captions.size(); ++index)
+        addButton(Named<QRadioButton>(ElementName(name, index), captions[index]), index);
+    choose(0);
+}
+
+void Options::onChoice(const std::function<void(int)>& handler) {
+    connect(this, &QButtonGroup::idToggled, this, [handler](int index, bool checked) {
+        if (checked)
+            handler(index);
+    });
+}
+
+void OnClick(QAbstractButton* button, const std::function<void()>& handler) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [handler] { handler(); });
+}
+
+void SetFormFont(QWidget* form, const QString& face) {
+    QFont font = form->font();
+    font.setFamilies({face, font.family()});
+    form->setFont(font);
+}
+
+void SetBold(QWidget* widget) {
+    QFont bold;  // what is not set here still comes from the form
+    bold.setBold(true);
+    widget->setFont(bold);
+}
+
+int CharactersWide(const QWidget* widget, int count) {
+    return widget->fontMetrics().averageCharWidth() * count;
+}
+
+int LinesHigh(const QWidget* widget, int count) { return widget->fontMetrics().lineSpacing() * count; }

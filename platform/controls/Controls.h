@@ -1,0 +1,81 @@
+#pragma once
+
+// The standard controls, each made under its name. A control gets its owner when it is laid out.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include <functional>
+
+/// Any widget, under a name.
+template <class Widget, class... Arguments>
+Widget* Named(const QString& name, Arguments&&... arguments) {
+    auto* widget = new Widget(std::forward<Arguments>(arguments)...);
+    widget->setObjectName(name);
+    return widget;
+}
+
+/// The name of an element of a control array: "opgImport(1)".
+QString ElementName(const QString& array, int index);
+
+/// Plain text on one line.
+QLabel* Label(const QString& name, const QString& text = {});
+/// Plain text that wraps.
+QLabel* Paragraph(const QString& name, const QString& text = {});
+/// The picture file, scaled smoothly to `size`. A file that cannot be read leaves the box empty.
+QLabel* PictureBox(const QString& name, const QString& path, QSize size);
+
+QLineEdit* TextBox(const QString& name, const QString& text = {});
+/// A multi-line box; read and write it with MemoText and SetMemoText.
+QPlainTextEdit* MemoBox(const QString& name, QPlainTextEdit::LineWrapMode wrap = QPlainTextEdit::NoWrap);
+/// Lines end with CR LF.
+QString MemoText(const QPlainTextEdit* box);
+void SetMemoText(QPlainTextEdit* box, const QString& text);
+
+QCheckBox* CheckBox(const QString& name, const QString& caption, bool checked = false);
+QPushButton* Button(const QString& name, const QString& caption);
+/// The small picture button beside a box that holds a path.
+QPushButton* BrowseButton(const QString& name);
+/// A typed number counts once it is complete, not digit by digit.
+QSpinBox* Spinner(const QString& name, int minimum, int maximum, int value);
+/// From 0 to 100.
+QProgressBar* ProgressBar(const QString& name);
+
+/// A combo box that takes typed text, empty at first.
+QComboBox* ComboBox(const QString& name, const QStringList& items = {});
+/// A combo box that takes none, its first item chosen.
+QComboBox* DropDownList(const QString& name, const QStringList& items = {});
+QListWidget* ListBox(const QString& name, const QStringList& items = {});
+/// A flat list with columns. For very many rows, use a QTreeView and a model, set up by ListViewInit.
+QTreeWidget* ListView(const QString& name, const QStringList& columns);
+void ListViewInit(QTreeView* list);
+
+/// A control array of option buttons, the first chosen. Lay out the whole array, or each `button(index)`.
+class Options : public QButtonGroup {
+public:
+    Options(QObject* form, const QString& name, const QStringList& captions);
+
+    int chosen() const { return checkedId(); }
+    void choose(int index) { button(index)->setChecked(true); }
+    /// Also runs when the choice is changed from code.
+    void onChoice(const std::function<void(int index)>& handler);
+};
+
+/// Runs `handler` at each click of the button.
+void OnClick(QAbstractButton* button, const std::function<void()>& handler);
+
+/// Gives the form and its controls that face, where it is installed.
+void SetFormFont(QWidget* form, const QString& face);
+void SetBold(QWidget* widget);
+/// The width of so many average characters, for sizes that must follow the font.
+int CharactersWide(const QWidget* widget, int count);
+int LinesHigh(const QWidget* widget, int count);

@@ -1,0 +1,107 @@
+#pragma once
+
+// A page written as it looks:
+//
+//     Column{Note{"Pick a month."},
+//            Fields{{"Month", cboMonth}, {"Year", cboYear}},
+//            Group{"Calendar size:", opgSize},
+//            Row{Stretch{}, cmdApply}}
+
+#include <QString>
+
+#include <initializer_list>
+
+class QBoxLayout;
+class QButtonGroup;
+class QLayout;
+class QWidget;
+
+/// One thing to lay out: a control, an array of option buttons, or any of the arrangements below.
+class Item {
+public:
+    Item(QWidget* widget);
+    Item(QButtonGroup* options);
+
+    /// Makes the item the whole content of `container`, without a margin.
+    void fill(QWidget* container) const;
+    void addTo(QBoxLayout* layout) const;
+    /// The item as one widget, for a tab, a stack or a splitter, or to be hidden or disabled as a whole.
+    QWidget* toWidget(const QString& name = {}) const;
+
+protected:
+    Item() = default;
+    QLayout* toLayout() const;
+    static bool anyTall(std::initializer_list<Item> items);
+
+    QWidget* m_widget = nullptr;
+    QLayout* m_layout = nullptr;
+    int m_weight = 0;
+    bool m_tall = false;  // it can use spare height
+
+    friend struct Column;
+    friend struct Fields;
+    friend struct Padded;
+};
+
+/// Top to bottom. Spare height goes to what can use it (a list, a memo), or else stays at the bottom.
+struct Column : Item {
+    Column(std::initializer_list<Item> items);
+};
+
+/// Left to right.
+struct Row : Item {
+    Row(std::initializer_list<Item> items);
+};
+
+/// Captioned controls, one under another, the captions in a column of their own.
+struct Fields : Item {
+    struct Field {
+        Item caption;
+        Item control;
+        Field(const char* text, const Item& control) : Field(QString(text), control) {}
+        Field(const QString& text, const Item& control);
+        /// With a label or a check box of the form's own for its caption.
+        Field(QWidget* caption, const Item& control) : caption(caption), control(control) {}
+    };
+    Fields(std::initializer_list<Field> fields);
+};
+
+/// A frame with a title.
+struct Group : Item {
+    Group(const QString& title, const Item& content);
+};
+
+/// A fixed text that wraps.
+struct Note : Item {
+    explicit Note(const QString& text);
+};
+
+/// Empty room that takes what is spare.
+struct Stretch : Item {
+    Stretch() { m_weight = 1; }
+};
+
+/// The item with a share of the spare room in its row or column.
+struct Grow : Item {
+    explicit Grow(const Item& item, int weight = 1) : Item(item) { m_weight = weight; }
+};
+
+/// The item with the standard margin around it, as on a page or a tab.
+struct Padded : Item {
+    explicit Padded(const Item& item);
+};
+
+/// The item set in under the option button or check box that it belongs to.
+struct Indented : Item {
+    explicit Indented(const Item& item);
+};
+
+/// A box for a few characters, which does not stretch across the page.
+struct Narrow : Item {
+    explicit Narrow(QWidget* box, int characters = 10);
+};
+
+/// A thin line across the form.
+struct Separator : Item {
+    Separator();
+};

@@ -1,0 +1,64 @@
+#include "platform/utility/Files.h"
+
+#include "platform/utility/Encoding.h"
+#include "platform/utility/Markup.h"
+#include "platform/utility/Paths.h"
+#include "platform/utility/Text.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+Result<QByteArray> ReadFile(const QString& path) {
+    const auto failure = [&](const QString& why) {
+        return Failure{QString("The file \"%1\" could not be read: %2.").arg(path, why)};
+    };
+    if (path.isEmpty())
+        return failure("No file was named");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return failure(file.errorString());
+    return bytes;
+}
+
+Result<QString> ReadTextFile(const QString& path) {
+    const auto bytes = ReadFile(path);
+    if (!bytes)
+        return bytes.failure();
+    return DecodeText(*bytes).text;
+}
+
+Status WriteFile(const QString& path, QByteArrayView bytes, Readers readers) {
+    QSaveFile file(path);
+    const bool written =
+        file.open(QIODevice::WriteOnly) &&
+        (readers == Readers::Anyone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
+        file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() && file.commit();
+    if (!written)
+        return Failure{QString("The file \"%1\" could not be written: %2.").arg(path, file.errorString())};
+    return {};
+}
+
+Status WriteTextFile(const QString& path, QStringView text) { return WriteFile(path, text.toUtf8()); }
+
+Status WritePage(const QString& path, QStringView page) {
+    return WriteTextFile(path, WithCharacterReferences(page) + CrLf);
+}
+
+QString FindStoredPath(const QString& path) {
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    if (path.endsWith(u'/'))
+        return AsFolder(FindStoredPath(path.chopped(1)));
+
+    const QString folder = FindStoredPath(GetFolder(path));
+    const QString wanted = GetFileName(path);
+    if (QFileInfo::exists(folder + wanted))
+        return folder + wanted;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden, QDir::Name))
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return folder + name;
+    return path;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+/// The application object of a test program: no display, and nothing of the user's own settings.
+/// With HX_DARK set it has a dark palette.
+class TestApplication {
+public:
+    TestApplication(int& argc, char** argv);
+    ~TestApplication();
+    Q_DISABLE_COPY_MOVE(TestApplication)
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<QApplication> m_application;
+};
+
+/// A folder that lasts as long as the object.
+class TempFolder {
+public:
+    /// The full path of a name in it; with none, the folder itself with its "/".
+    QString path(const QString& name = {}) const { return m_folder.path() + u'/' + name; }
+    /// Creates the file, and any folders on its way. Gives its full path.
+    QString write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+/// A file of the source tree.
+inline QString SourceFile(const QString& path) { return HX_SOURCE_DIR "/" + path; }
+
+struct ProgramRun {
+    int status = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+/// Runs the real `hexlume`, with no display, on the current configuration folder.
+ProgramRun RunHexlume(const QStringList& arguments);
+
+/// Lets events run until the condition holds. False when it still does not after a generous time.
+bool WaitUntil(const std::function<bool()>& condition);

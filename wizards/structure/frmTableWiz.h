@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/WizardForm.h"
+#include "platform/browser/WebBrowser.h"
+#include "wizards/structure/TableGrid.h"
+#include "wizards/structure/TableHtml.h"
+
+#include <QScrollArea>
+
+class frmTableWiz final : public WizardForm {
+public:
+    frmTableWiz();
+
+private:
+    enum Page { Source = 0, Format = 1, Setup = 2, Attributes = 3, CellDetails = 4, Preview = 5 };
+    enum Import { Nothing = 0, FromSelection = 1, FromClipboard = 2, FromFile = 3 };
+
+    void addImportPages();
+    void addDesignPages();
+    void addPreviewPage();
+    void connectControls();
+
+    void next() override;
+    void previous() override;
+    void finish() override;
+    void pageShown(int page) override;
+    void unload() override;
+
+    void showSource(int source);
+    void browseForData();
+    Result<QString> sourceData() const;
+    bool ImportTableData();
+    bool parseData();
+
+    void SelectCell(std::optional<CellPosition> position);
+    void storeCell();
+    void showCell(const CellAttributes& cell);
+    void showGrid();
+    void resizeTable();
+
+    QString tableHtml(EmptyCells emptyCells);
+    void showPreview();
+
+    TableModel m_table;
+    std::optional<CellPosition> m_selected;
+
+    Options* opgImport = new Options(
+        this, "opgImport",
+        {"Do not import data from any sources", "Import data from the selection in the current open document",
+         "Import data from the clipboard", "Import data from the following file..."});
+    QLineEdit* txtFile = TextBox("txtFile");
+    QPushButton* cmdBrowse = BrowseButton("cmdBrowse");
+
+    QPlainTextEdit* txtData = MemoBox("txtData");
+    Options* opgDelimiter;
+    QPlainTextEdit* txtDelimiter = MemoBox("txtDelimiter");
+
+    // One grid, which moves to whichever of its two places is in sight.
+    TableGrid* picSample = Named<TableGrid>("picSample", m_table);
+    QScrollArea* m_gridArea = new QScrollArea;
+    QWidget* m_gridPlaceInSetup = Item(m_gridArea).toWidget();
+    QWidget* m_gridPlaceInDetails = Row{}.toWidget();
+
+    QSpinBox* vsbColumns = Spinner("vsbColumns", 1, 999, 2);
+    QSpinBox* vsbRows = Spinner("vsbRows", 1, 999, 2);
+    QSpinBox* vsbColspan = Spinner("vsbColspan", 1, 999, 1);
+    QSpinBox* vsbRowspan = Spinner("vsbRowspan", 1, 999, 1);
+
+    QLineEdit* txtWidth = TextBox("txtWidth");
+    QComboBox* cboAlign = ComboBox("cboAlign", {"", "Left", "Center", "Right"});
+    QLineEdit* txtCellspacing = TextBox("txtCellspacing");
+    QLineEdit* txtCellpadding = TextBox("txtCellpadding");
+    QCheckBox* chkBGColor = CheckBox("chkBGColor", "Background Color:");
+    ColorButton* cmdBGColor = colorButton("cmdBGColor", Colors::Silver);
+    QLineEdit* txtBorder = TextBox("txtBorder");
+    QComboBox* cboFrame = ComboBox(
+        "cboFrame", {"", "Border", "Void", "Above", "Below", "HSides", "LHS", "RHS", "VSides", "Box"});
+    QComboBox* cboRules = ComboBox("cboRules", {"", "None", "Groups", "Rows", "Cols", "All"});
+    QCheckBox* chkBorderColor = CheckBox("chkBorderColor", "Color:");
+    ColorButton* cmdBorderColor = colorButton("cmdBorderColor", Colors::Black);
+
+    QLineEdit* txtTDContent = TextBox("txtTDContent");
+    QCheckBox* chkTDHeader = CheckBox("chkTDHeader", "Header");
+    QComboBox* cboTDAlign = ComboBox("cboTDAlign", {"", "Left", "Center", "Right"});
+    QComboBox* cboTDVAlign = ComboBox("cboTDVAlign", {"", "Top", "Middle", "Bottom", "Baseline"});
+    QLineEdit* txtTDWidth = TextBox("txtTDWidth");
+    QCheckBox* chkTDNoWrap = CheckBox("chkTDNoWrap", "No Wrap");
+    QCheckBox* chkTDBGColor = CheckBox("chkTDBGColor", "BG Color:");
+    ColorButton* cmdTDBGColor = colorButton("cmdTDBGColor", Colors::Silver);
+
+    WebBrowser* brwWebBrowser = Named<WebBrowser>("brwWebBrowser");
+    QCheckBox* chkInsertSampleData =
+        CheckBox("chkInsertSampleData", "Insert sample data into empty cells (for previewing only)");
+};
