@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+enum class PieceKind {
+    Text,
+    Tag,
+    Comment,
+    ServerBlock,  ///< <% ... %> or <? ... ?>
+    Verbatim,     ///< the contents of a SCRIPT, STYLE, PRE or TEXTAREA element
+};
+
+/// A stretch of a page. One that is never closed runs to the end of the page.
+struct Piece {
+    PieceKind kind = PieceKind::Text;
+    qsizetype start = 0;
+    QStringView text;
+
+    // Of a tag only:
+    QStringView name;  ///< as written, without the "/" of an end tag
+    bool isEndTag = false;
+    bool isClosed = false;  ///< its ">" was found
+
+    /// The position after its last character.
+    qsizetype end() const { return start + text.size(); }
+};
+
+constexpr bool IsHtmlSpace(QChar character) {
+    const char16_t code = character.unicode();
+    return code == u' ' || code == u'\t' || code == u'\r' || code == u'\n';
+}
+
+/// Cuts a page into pieces, in linear time. Joined again they are the page, which must outlive them.
+///
+/// A "<" that starts no tag is text. A ">" in a quoted value or a server block does not end a tag.
+/// A quote opens a value only after "=", and only if it is closed.
+class TagScanner {
+public:
+    explicit TagScanner(QStringView page) : m_page(page) {}
+
+    /// Nothing at the end of the page. No piece is empty, and no two texts follow each other.
+    std::optional<Piece> next();
+
+    /// The quoted values and the server blocks inside the last tag, in their order.
+    const std::vector<QStringView>& literals() const { return m_literals; }
+
+private:
+    Piece take(PieceKind kind, qsizetype end);
+    Piece takeTag();
+
+    QChar at(qsizetype position) const { return position < m_page.size() ? m_page[position] : QChar(); }
+    bool startsMarkup(qsizetype position) const;
+    qsizetype endOfText() const;
+    qsizetype endOfName(qsizetype start) const;
+    qsizetype endOfContents(QStringView element) const;
+    qsizetype after(QStringView closing, qsizetype from) const;
+
+    // These give 0 when no such thing starts at the position, or it is never closed.
+    qsizetype endOfServerBlock(qsizetype start);
+    qsizetype endOfQuotedValue(qsizetype start);
+
+    QStringView m_page;
+    qsizetype m_position = 0;
+    QStringView m_verbatimElement;  ///< the name of the element whose contents come next
+    std::vector<QStringView> m_literals;
+    /// The quotes and block marks whose closing was once sought in vain; no search is made twice.
+    QString m_neverClosed;
+};
+
+/// The first tag of that name in any case, such as "BODY" or "/HEAD". It may lack its ">".
+std::optional<Piece> FindTag(QStringView page, QStringView name);
