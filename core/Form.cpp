@@ -84,10 +84,15 @@ void Form::browseForFolder(QPushButton* button, QLineEdit* box) {
 
 QComboBox* Form::urlBox(const QString& name) {
     QComboBox* box = ComboBox(name);
-    box->addItems(Host().urlHistory());
-    box->setCurrentIndex(-1);
+    fillUrlBox(box);
     m_urlBoxes << box;
     return box;
+}
+
+void Form::fillUrlBox(QComboBox* box) {
+    box->clear();
+    box->addItems(Host().urlHistory());
+    box->setCurrentIndex(-1);
 }
 
 void Form::rememberUrls() const {

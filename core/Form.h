@@ -43,6 +43,8 @@ protected:
 
     /// A combo box that offers the host's URL history.
     QComboBox* urlBox(const QString& name);
+    /// Reads the history anew, and empties the box's text.
+    static void fillUrlBox(QComboBox* box);
     /// Adds the text of every URL box to the history.
     void rememberUrls() const;
 

@@ -126,6 +126,11 @@ void WizardForm::deliverSelection(const QString& text) {
     closeIfDelivered(Host().put_Plugin_CurrentDocumentSelText(text));
 }
 
+void WizardForm::deliverNewDocument(const QString& text) {
+    if (Succeeded(Host().Plugin_NewDocument()))
+        deliverSelection(text);
+}
+
 void WizardForm::WritePreview(WebBrowser* browser, const QString& kind, const QString& markup) {
     const Status shown = ShowPreviewPage(browser, "<HTML><HEAD><TITLE>" + kind +
                                                       " Sample</TITLE></HEAD><BODY>" + markup + "</HTML>");

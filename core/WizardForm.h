@@ -41,6 +41,8 @@ protected:
     /// Closes the form when the output was delivered; otherwise says why not, and stays open.
     void closeIfDelivered(const Status& delivery);
     void deliverSelection(const QString& text);
+    /// When the host cannot open a new document, the text goes into no other.
+    void deliverNewDocument(const QString& text);
 
     /// Shows `markup` in the browser, as the body of a page titled "`kind` Sample".
     static void WritePreview(WebBrowser* browser, const QString& kind, const QString& markup);

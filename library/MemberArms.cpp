@@ -1,5 +1,6 @@
 #include "library/MemberArms.h"
 
+#include "wizards/structure/frmFrameWiz.h"
 #include "wizards/structure/frmTableWiz.h"
 
 Arms MemberArms() {
@@ -7,7 +8,7 @@ Arms MemberArms() {
         // Document filters
 
         // Page structure
-        WizardArm<frmTableWiz>("TableWizard"),
+        WizardArm<frmFrameWiz>("FrameWizard"), WizardArm<frmTableWiz>("TableWizard"),
 
         // Forms and page setup
 

@@ -138,6 +138,22 @@ Narrow::Narrow(QWidget* box, int characters) {
     m_layout = row;
 }
 
+Item SharedControl::place(int page) {
+    QWidget* place = Row{}.toWidget();
+    place->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_places[page] = place;
+    if (!m_control->parentWidget())
+        moveTo(page);
+    return place;
+}
+
+void SharedControl::moveTo(int page) const {
+    if (!m_places.contains(page))
+        return;
+    m_places.at(page)->layout()->addWidget(m_control);
+    m_control->show();
+}
+
 Separator::Separator() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <map>
 
 class QBoxLayout;
 class QButtonGroup;
@@ -99,6 +100,20 @@ struct Indented : Item {
 /// A box for a few characters, which does not stretch across the page.
 struct Narrow : Item {
     explicit Narrow(QWidget* box, int characters = 10);
+};
+
+/// A control that several pages show. Each page has a `place()` for it, and it moves to the one in sight.
+class SharedControl {
+public:
+    explicit SharedControl(QWidget* control) : m_control(control) {}
+
+    Item place(int page);
+    /// Does nothing for a page that has no place.
+    void moveTo(int page) const;
+
+private:
+    QWidget* m_control;
+    std::map<int, QWidget*> m_places;
 };
 
 /// A thin line across the form.

@@ -1,5 +1,7 @@
 #include "wizards/structure/TableGrid.h"
 
+#include "wizards/structure/DesignerBox.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -44,10 +46,7 @@ void TableGrid::paintEvent(QPaintEvent* event) {
             const CellPosition owner = m_table.ownerOf({column, row});
             if (column != std::max(owner.column, first.column) || row != std::max(owner.row, first.row))
                 continue;
-            const QRect outline = outlineOf(owner);
-            painter.fillRect(outline, Qt::black);
-            painter.fillRect(outline.adjusted(1, 1, -1, -1),
-                             owner == m_selected ? palette().highlight() : palette().light());
+            DrawDesignerBox(painter, outlineOf(owner), palette(), owner == m_selected);
         }
     }
 }

@@ -7,8 +7,6 @@
 #include "platform/utility/Text.h"
 #include "wizards/structure/TableImport.h"
 
-#include <QLayout>
-
 namespace {
 
 constexpr char SampleDataSetting[] = "InsertSampleData";
@@ -105,7 +103,7 @@ void frmTableWiz::addDesignPages() {
          .description = "Create the rows and columns of the table and set row and column spans.",
          .buttons = Previous | Next | Finish,
          .focus = cmdNext},
-        Column{Grow{m_gridPlaceInSetup},
+        Column{m_grid.place(Setup),
                Row{Grow{Column{Fields{{"Columns", Narrow{vsbColumns}}, {"Rows", Narrow{vsbRows}}},
                                Note{"Use the Rows/Columns arrows to set the number of rows and columns."}}},
                    Grow{Column{
@@ -135,7 +133,7 @@ void frmTableWiz::addDesignPages() {
          .description = "Select table cells by clicking on them and enter attribute values for each cell.",
          .buttons = Previous | Next | Finish,
          .focus = cmdNext},
-        Column{Grow{m_gridPlaceInDetails},
+        Column{m_grid.place(CellDetails),
                Note{"Select a cell by clicking on it.  Enter its attributes below."},
                Fields{{"Content", Row{txtTDContent, chkTDHeader}}},
                Row{Grow{Group{"Alignment", Fields{{"Horizontal", cboTDAlign}, {"Vertical", cboTDVAlign}}}},
@@ -202,10 +200,7 @@ void frmTableWiz::previous() {
 }
 
 void frmTableWiz::pageShown(int page) {
-    if (page == Setup || page == CellDetails) {
-        (page == Setup ? m_gridPlaceInSetup : m_gridPlaceInDetails)->layout()->addWidget(m_gridArea);
-        m_gridArea->show();
-    }
+    m_grid.moveTo(page);
     if (page == CellDetails && !m_selected)
         SelectCell(CellPosition{1, 1});
     if (page == Preview)

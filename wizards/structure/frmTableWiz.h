@@ -55,11 +55,9 @@ private:
     Options* opgDelimiter;
     QPlainTextEdit* txtDelimiter = MemoBox("txtDelimiter");
 
-    // One grid, which moves to whichever of its two places is in sight.
     TableGrid* picSample = Named<TableGrid>("picSample", m_table);
     QScrollArea* m_gridArea = new QScrollArea;
-    QWidget* m_gridPlaceInSetup = Item(m_gridArea).toWidget();
-    QWidget* m_gridPlaceInDetails = Row{}.toWidget();
+    SharedControl m_grid{m_gridArea};
 
     QSpinBox* vsbColumns = Spinner("vsbColumns", 1, 999, 2);
     QSpinBox* vsbRows = Spinner("vsbRows", 1, 999, 2);
