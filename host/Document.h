@@ -20,6 +20,9 @@ public:
     const QString& path() const { return m_path; }
     const QString& name() const { return m_name; }
 
+    /// Whether it has text, but no file yet.
+    bool isUnsaved() const { return m_path.isEmpty() && !m_text.isEmpty(); }
+
     const QString& text() const { return m_text; }
     void setText(const QString& text);
 

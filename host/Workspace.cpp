@@ -1,5 +1,7 @@
 #include "host/Workspace.h"
 
+#include "platform/utility/Paths.h"
+
 #include <QFileInfo>
 
 Document* Workspace::findDocument(const QString& path) const {
@@ -8,6 +10,10 @@ Document* Workspace::findDocument(const QString& path) const {
         if (!wanted.isEmpty() && QFileInfo(document->path()).canonicalFilePath() == wanted)
             return document.get();
     return nullptr;
+}
+
+QString Workspace::folderInUse() const {
+    return GetFolder(m_current && !m_current->path().isEmpty() ? m_current->path() : projects.current());
 }
 
 Document& Workspace::add(Document document) {

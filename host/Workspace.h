@@ -17,6 +17,9 @@ public:
     void setCurrent(Document* document) { m_current = document; }
     Document* findDocument(const QString& path) const;
 
+    /// Where a file dialog starts: the folder of the current document, or else of the current project.
+    QString folderInUse() const;
+
     /// The document becomes the current one, as it does when it is opened.
     Document& newDocument(const QString& extension = ".html");
     /// A file that is open already is not opened again.

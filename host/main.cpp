@@ -3,6 +3,7 @@
 #include "host/HostFolders.h"
 #include "host/Plugin.h"
 #include "host/Workspace.h"
+#include "host/window/EditorWindow.h"
 #include "platform/controls/Desktop.h"
 #include "platform/utility/Registry.h"
 
@@ -71,6 +72,14 @@ int RunMember(const CommandLine& line, const Plugin& plugin, Workspace& workspac
     return *started ? printed : NotDone;
 }
 
+int RunEditor(const Plugin& plugin, Workspace& workspace) {
+    if (!HasDisplay())
+        return Exit(NotDone, "The editor needs a window, and there is no display.  See --help.");
+    EditorWindow window(workspace, plugin);
+    window.show();
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,5 +105,5 @@ int main(int argc, char** argv) {
     Workspace workspace;
     if (const Status opened = OpenNamed(*line, workspace); !opened)
         return Exit(WrongCommandLine, opened.reason());
-    return RunMember(*line, *plugin, workspace);
+    return line->mode == Member ? RunMember(*line, *plugin, workspace) : RunEditor(*plugin, workspace);
 }

@@ -1,0 +1,62 @@
+#include "host/window/DocumentEditor.h"
+
+#include "platform/controls/Controls.h"
+
+#include <QFontDatabase>
+
+namespace {
+constexpr int TabStopCharacters = 4;
+}
+
+DocumentEditor::DocumentEditor(Document& source) : m_source(source), m_agreedText(source.text()) {
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setTabStopDistance(CharactersWide(this, TabStopCharacters));
+    setLineWrapMode(NoWrap);
+    setFrameShape(NoFrame);
+    SetMemoText(this, source.text());
+    showSelection();
+    document()->setModified(source.isUnsaved());
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { m_edited = true; });
+}
+
+void DocumentEditor::store() {
+    if (std::exchange(m_edited, false))
+        m_source.setText(document()->toRawText().replace(QChar::ParagraphSeparator, CrLf));
+    m_agreedText = m_source.text();
+    const QTextCursor cursor = textCursor();
+    m_source.selectInLines({cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()});
+}
+
+void DocumentEditor::refresh() {
+    if (m_source.text() == m_agreedText)
+        return;
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(WithLineEnds(m_source.text(), u"\n"));
+    m_agreedText = m_source.text();
+    m_edited = false;
+    showSelection();
+}
+
+void DocumentEditor::showSelection() {
+    const Selection selection = m_source.selectionInLines();
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(selection.start));
+    cursor.setPosition(static_cast<int>(selection.start + selection.length), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+Status DocumentEditor::saveAs(const QString& path) {
+    store();
+    Status saved = m_source.saveAs(path);
+    if (saved)
+        document()->setModified(false);
+    return saved;
+}
+
+void DocumentEditor::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::InsertLineSeparator))  // Shift+Enter would put U+2028 into the file
+        insertPlainText("\n");
+    else
+        QPlainTextEdit::keyPressEvent(event);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "host/Document.h"
+
+#include <QPlainTextEdit>
+
+/// The text box of one tab. While the user types it is ahead of its document, and while a member runs
+/// the document is ahead of it; `store` and `refresh` bring the two together.
+class DocumentEditor : public QPlainTextEdit {
+public:
+    explicit DocumentEditor(Document& source);
+
+    Document& source() const { return m_source; }
+    bool isModified() const { return document()->isModified(); }
+
+    /// Writes the text and the selection into the document.
+    void store();
+    /// Shows what has been done to the document since, as one step that can be undone.
+    void refresh();
+    Status saveAs(const QString& path);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showSelection();
+
+    Document& m_source;
+    QString m_agreedText;  // the document's text when the two last agreed
+    bool m_edited = false;
+};
