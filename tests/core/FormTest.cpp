@@ -1,0 +1,142 @@
+#include "core/Progress.h"
+#include "core/ThreadState.h"
+#include "core/WizardForm.h"
+#include "core/frmInput.h"
+#include "core/modMain.h"
+#include "tests/support/MemberRig.h"
+
+#include <QTimer>
+
+namespace {
+
+using testing::ElementsAre;
+
+/// A folder box on the first page; Next on the second is work without an end.
+class frmSample : public WizardForm {
+public:
+    frmSample() : WizardForm({}, "Sample") {
+        addPage(0, {.title = "First", .buttons = Next, .focus = txtFolder},
+                Column{txtFolder, TextBox("txtOther")});
+        addPage(1, {.title = "Second", .buttons = Previous | Next | Finish}, Note{"Work"});
+        checkFolderOnLeaving(txtFolder);
+        ShowPage(0);
+    }
+
+    QStringList events;
+
+private:
+    void next() override {
+        if (step() == 0)
+            return WizardForm::next();
+        while (keepWorking()) {
+        }
+        events << "stopped";
+    }
+    void finish() override { events << "finish"; }
+    void unload() override { events << "unload"; }
+
+    QLineEdit* txtFolder = TextBox("txtFolder");
+};
+
+class WizardFrame : public MemberTest {
+protected:
+    QStringList show(const Script& script) {
+        const MemberRun run(hostObject());
+        user.inNextDialog(script);
+        frmSample form;
+        form.showModal();
+        return form.events;
+    }
+};
+
+TEST_F(WizardFrame, ChecksABoxBeforeTheClickOrKeyThatLeavesIt) {
+    show([&](FormDriver& form) {
+        form.enter("txtFolder", folder.path("missing"));
+        form.next();
+        form.press(Qt::Key_Tab);
+        form.press(Qt::Key_Return);
+        form.press(Qt::Key_N, Qt::AltModifier);
+        EXPECT_THAT(user.takeMessages(),
+                    testing::AllOf(testing::SizeIs(4), testing::Each(Has("folder does not exist"))));
+        EXPECT_EQ(form.title() + form.focus(), "FirsttxtFolder");
+
+        form.enter("txtFolder", " " + folder.path().chopped(1));
+        form.next();
+        EXPECT_EQ(form.title() + form.text("txtFolder"), "Second" + folder.path());
+    });
+}
+
+TEST_F(WizardFrame, CanBeWalkedByKeyboard) {
+    show([](FormDriver& form) {
+        QStringList stops;
+        for (int key = 0; key < 4; ++key) {
+            form.press(Qt::Key_Tab);
+            stops << form.focus();
+        }
+        EXPECT_THAT(stops, ElementsAre("txtOther", "cmdCancel", "cmdNext", "txtFolder"));
+        form.press(Qt::Key_Return);
+        EXPECT_EQ(form.title(), "Second");
+        form.press(Qt::Key_Escape);
+        EXPECT_FALSE(form.isOpen());
+    });
+}
+
+TEST_F(WizardFrame, CancelEndsLongWorkBeforeTheFormUnloads) {
+    const QStringList events = show([](FormDriver& form) {
+        form.next();
+        QTimer::singleShot(0, [&] {
+            form.finish();  // not while Next is at work
+            form.click("cmdCancel");
+        });
+        form.next();
+    });
+    EXPECT_THAT(events, ElementsAre("stopped", "unload"));
+}
+
+TEST(SmallDialogs, TheInputDialogKeepsItsTextHoweverItIsClosed) {
+    User user;
+    frmInput dialog(nullptr);
+    dialog.SetFormOKOnly();
+    user.inNextDialog([](FormDriver& form) {
+        EXPECT_FALSE(form.find("cmdCancel")->isVisible());
+        form.enter("txtInput", "typed");
+    });
+    dialog.exec();
+    EXPECT_EQ(dialog.txtInput->text(), "typed");
+}
+
+TEST(SmallDialogs, ClosingTheProgressWindowStopsTheWork) {
+    Progress progress("Working...");
+    FormDriver form(QApplication::topLevelWidgets().constFirst());
+    EXPECT_TRUE(progress.report(4, 4));
+    EXPECT_EQ(form.text("lblCaption") + form.text("pbProgress"), "Working...100%");
+    form.screenshot();
+    form.window()->close();
+    EXPECT_FALSE(progress.report(1, 4));
+}
+
+TEST(FolderListing, ListsFilesWithoutTheirExtensionOrFolders) {
+    const TempFolder folder;
+    for (const char* name : {"ab.JPG", "abc", "photo.jpeg", ".hidden.jpg", "group.jpg/inner.jpg"})
+        folder.write(name, "");
+    const struct {
+        QString patterns;
+        bool foldersOnly;
+        QString names;
+    } cases[] = {
+        {"*.jpg;", false, ".hidden|ab"},
+        {"*.jpeg;a*;a*", false, "photo.|ab|abc"},
+        {"*.*;*.jpg;", true, "group.jpg|group.jpg"},
+        {"*.*", false, ""},
+    };
+    QListWidget list;
+    for (const auto& c : cases) {
+        ListFiles(&list, folder.path(), c.patterns, c.foldersOnly);
+        QStringList names;
+        for (int row = 0; row < list.count(); ++row)
+            names << list.item(row)->text();
+        EXPECT_EQ(names.join(u'|'), c.names);
+    }
+}
+
+}  // namespace

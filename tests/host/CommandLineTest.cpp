@@ -1,0 +1,43 @@
+#include "tests/support/Printers.h"
+#include "tests/support/Programs.h"
+
+#include <QFileInfo>
+
+namespace {
+
+TEST(CommandLine, ListsTheMembersWithoutADisplay) {
+    const TempFolder folder;
+    const ProgramRun run = RunHexlume({"--list", "--config", folder.path("new")});
+    EXPECT_EQ(run.status, 0) << run.errors.data();
+    EXPECT_EQ(run.output.count('\n'), 25);
+    EXPECT_THAT(run.output, Has("\nSQLQueryBuilder\tSQL Query Builder\tData Wizard\t1.00.0256\n"));
+    EXPECT_TRUE(QFileInfo::exists(folder.path("new/registry.ini")));
+}
+
+TEST(CommandLine, SaysInOneLineWhatIsWrong) {
+    const QString page = SourceFile("samples/site/index.html");
+    const struct {
+        QStringList arguments;
+        int status;
+        QByteArray complaint;
+    } cases[] = {
+        {{"--frobnicate"}, 2, "Unknown option"},
+        {{"--member"}, 2, "Missing value"},
+        {{"--member", "tablewizard", page}, 2, "no member \"tablewizard\""},
+        {{"--member", "TableWizard", "missing.html"}, 2, "\"missing.html\" could not be read"},
+        {{"--member", "TableWizard", "--select", "1-2", page}, 2, "START:LENGTH"},
+        {{"--member", "TableWizard", "--project", "missing.hxp", page}, 2, "missing.hxp"},
+        {{"--member", "TableWizard", "--connection", "None", page}, 2, "no data connection named"},
+        {{"--member", "SQLWizard"}, 1, "unless a document is open"},
+        {{"--member", "TableWizard", page}, 1, "needs a window"},
+        {{page}, 1, "needs a window"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunHexlume(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.complaint.data();
+        EXPECT_THAT(run.errors, Has(c.complaint));
+        EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.data();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "platform/utility/Encoding.h"
+#include "platform/utility/Files.h"
+#include "platform/utility/Markup.h"
+#include "platform/utility/Numbers.h"
+#include "platform/utility/Paths.h"
+#include "platform/utility/Scramble.h"
+#include "platform/utility/Text.h"
+#include "tests/support/Printers.h"
+#include "tests/support/Programs.h"
+
+#include <QFileInfo>
+
+#include <climits>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+TEST(Text, TrimsSpacesOnlyAndConvertsEveryKindOfLineEnd) {
+    EXPECT_EQ(Trim(u"  \ta b\r\n "), "\ta b\r\n");
+    EXPECT_EQ(ToCrLf(u"a\nb\rc\r\nd\n\re\r"), "a\r\nb\r\nc\r\nd\r\n\r\ne\r\n");
+}
+
+TEST(Text, FillsPlaceholdersInOnePass) {
+    EXPECT_EQ(FillTemplate(u"%1 %2 %3%", {{u"%1", "%2"}, {u"%2", "b"}}), "%2 b %3%");
+}
+
+TEST(Numbers, RoundsHalvesToEvenAndReadsLeadingNumbers) {
+    const std::pair<double, int> roundings[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},
+                                                {2.51, 3}, {-3.5, -4}, {1e30, INT_MAX}};
+    for (const auto& [value, rounded] : roundings)
+        EXPECT_EQ(RoundHalfEven(value), rounded) << value;
+    const std::pair<QString, double> readings[] = {
+        {" 1 2px", 12}, {"-.5", -0.5}, {"1,5", 1}, {"2e2", 200}, {"x1", 0}};
+    for (const auto& [text, value] : readings)
+        EXPECT_EQ(LeadingNumber(text), value) << text;
+}
+
+TEST(Encoding, EveryFileSurvivesTheWayBack) {
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte += static_cast<char>(byte);
+    for (const QByteArray& bytes :
+         {everyByte, QByteArray("é€😀"), QByteArray("\xEF\xBB\xBFmarked"), QByteArray("cut \xC3")}) {
+        const DecodedText decoded = DecodeText(bytes);
+        EXPECT_EQ(EncodeText(decoded.text, decoded.encoding), bytes);
+    }
+    EXPECT_EQ(DecodeText("\x80\x93\x9F\xE9").text, "€“Ÿé");
+    EXPECT_EQ(DecodeText(EncodeText(u"é漢", Encoding::Ansi)).text, "é漢");
+}
+
+TEST(Markup, EscapesTypedTextButNotServerBlocks) {
+    const struct {
+        QString typed, attribute, script;
+    } cases[] = {
+        {R"(a "b" & <i>)", R"("a &quot;b&quot; & <i>")", R"(a \"b\" & <i>)"},
+        {R"(<%= f("x") %>"<? '\' ?>)", R"("<%= f("x") %>&quot;<? '\' ?>")", R"(<%= f("x") %>\"<? '\' ?>)"},
+        {R"(<%> "open)", R"("<%> &quot;open")", R"(<%> \"open)"},
+        {"c:\\\r\n'</SCRIPT>", "\"c:\\\r\n'</SCRIPT>\"", R"(c:\\\r\n\'<\/SCRIPT>)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QuoteAttribute(c.typed), c.attribute);
+        EXPECT_EQ(EscapeJavaScript(c.typed), c.script);
+    }
+    EXPECT_EQ(WithCharacterReferences(u"<B>é😀"), "<B>&#233;&#128512;");
+}
+
+TEST(Paths, GivesWebPathsThatAreValidAddresses) {
+    const struct {
+        QString path, base, address;
+    } cases[] = {
+        {"/site/pics/a b#1.jpg", "/site/", "pics/a%20b%231.jpg"},
+        {"/site/é.jpg", "/site/pages/", "../%C3%A9.jpg"},
+        {"/site2/a:b.jpg", "/site", "../site2/a%3Ab.jpg"},
+        {"/site/a.jpg", "", "file:///site/a.jpg"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RelativeWebPath(c.path, c.base), c.address);
+    EXPECT_EQ(GetFileExtension("/a.b/name"), "");
+}
+
+TEST(Paths, MatchesWildcardsWithoutRegardToCase) {
+    EXPECT_TRUE(MatchesWildcard("README", "*.*"));
+    EXPECT_TRUE(MatchesWildcard("a[1].JPG", "?[1].jp*"));
+    EXPECT_FALSE(MatchesWildcard("a.jpg.bak", "*.jpg"));
+    EXPECT_FALSE(MatchesWildcard("axjpg", "*.jpg"));
+}
+
+TEST(Files, FindsAStoredPathExactlyFirstAndThenInAnyCase) {
+    const TempFolder folder;
+    folder.write("Pics/Logo.gif", "");
+    folder.write("Pics/logo.gif", "");
+    EXPECT_EQ(FindStoredPath(folder.path("pics/logo.gif")), folder.path("Pics/logo.gif"));
+    EXPECT_EQ(FindStoredPath(folder.path("PICS/LOGO.GIF")), folder.path("Pics/Logo.gif"));
+    EXPECT_EQ(FindStoredPath(folder.path("pics/none")), folder.path("pics/none"));
+}
+
+TEST(Files, KeepsTheOldFileWhenTheNewOneCannotBeCompleted) {
+    const TempFolder folder;
+    const QString path = folder.path("secret");
+    ASSERT_TRUE(WriteFile(path, "old", Readers::OwnerOnly));
+    EXPECT_FALSE(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nearlyFull{10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    const Status written = WriteFile(path, QByteArray(100, 'n'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_THAT(written.reason(), Has("could not be written"));
+    EXPECT_EQ(folder.read("secret"), "old");
+}
+
+TEST(Scramble, GivesTextForAPaddedFieldThatOnlyTheKeyReads) {
+    QString password;
+    for (int byte = 0x20; byte <= 0xFF; ++byte)
+        password += byte == 0x7F ? u' ' : FromAnsi(byte);
+    const QString scrambled = ScrambleText(password, 12345).value_or("");
+    EXPECT_EQ(scrambled.size(), password.size());
+    EXPECT_FALSE(scrambled.contains(u' '));
+    EXPECT_EQ(UnscrambleText(scrambled + "   ", 12345), password);
+    EXPECT_NE(UnscrambleText(scrambled, 12346), password);
+    EXPECT_FALSE(ScrambleText(u"漢", 12345));
+}
+
+}  // namespace
