@@ -5,7 +5,7 @@
 
 StartTag& StartTag::add(const char* name, QStringView value) {
     flag(name, true);
-    m_text.append(u'=').append(value);
+    m_attributes.append(u'=').append(value);
     return *this;
 }
 
@@ -21,10 +21,15 @@ StartTag& StartTag::always(const char* name, QStringView value) { return add(nam
 
 StartTag& StartTag::flag(const char* name, bool on) {
     if (on)
-        m_text.append(u' ').append(QLatin1String(name));
+        m_attributes.append(u' ').append(QLatin1String(name));
     return *this;
 }
 
 StartTag& StartTag::color(const char* name, std::optional<ColorValue> value) {
     return value ? add(name, ColorToHtml(*value)) : *this;
+}
+
+StartTag& StartTag::with(const StartTag& other) {
+    m_attributes += other.m_attributes;
+    return *this;
 }

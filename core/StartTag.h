@@ -8,7 +8,7 @@
 /// out.
 class StartTag {
 public:
-    explicit StartTag(const char* name) : m_text(u'<' + QString(name)) {}
+    explicit StartTag(const char* name = "") : m_name(name) {}
 
     /// NAME=value, as numbers and widths are written.
     StartTag& bare(const char* name, QStringView value);
@@ -21,10 +21,16 @@ public:
     /// NAME=#RRGGBB
     StartTag& color(const char* name, std::optional<ColorValue> value);
 
-    QString text() const { return m_text + u'>'; }
+    /// Attributes that another tag has put together.
+    StartTag& with(const StartTag& other);
+
+    QString text() const { return QChar(u'<') + m_name + m_attributes + u'>'; }
+    /// Each with the space before it.
+    const QString& attributes() const { return m_attributes; }
 
 private:
     StartTag& add(const char* name, QStringView value);
 
-    QString m_text;
+    QLatin1String m_name;
+    QString m_attributes;
 };

@@ -86,7 +86,7 @@ Members DocumentMembers(Workspace& workspace) {
     };
 }
 
-Members PathMembers() {
+Members PathMembers(const Projects& projects) {
     return {
         {"Plugin_ConfigPath", [] { return ConfigFolder(); }},
         {"Plugin_ImagesPath", [] { return SharedFolder() + "images/"; }},
@@ -99,7 +99,10 @@ Members PathMembers() {
         {"Plugin_RelativePath",
          [](const QString& path, const QString& base) { return RelativePath(path, base); }},
         {"Plugin_RelativeWebPath",
-         [](const QString& path, const QString& base) { return RelativeWebPath(path, base); }},
+         [&](const QString& path, const QString& base) {
+             // A page that has no folder yet will most likely be saved in the project's.
+             return RelativeWebPath(path, base.isEmpty() ? GetFolder(projects.current()) : base);
+         }},
         // This editor has no preview of its own to point at the file.
         {"Plugin_SetNewHXTempLocation", [](const QString&) {}},
     };
@@ -180,8 +183,9 @@ Members ConnectionMembers(Connections& connections) {
 std::vector<DispatchMember> HostMembers(Workspace& workspace) {
     Members all;
     for (const Members& group :
-         {RunMembers(workspace), DocumentMembers(workspace), PathMembers(), SettingMembers(),
-          ResourceMembers(), ProjectMembers(workspace.projects), ConnectionMembers(workspace.connections)})
+         {RunMembers(workspace), DocumentMembers(workspace), PathMembers(workspace.projects),
+          SettingMembers(), ResourceMembers(), ProjectMembers(workspace.projects),
+          ConnectionMembers(workspace.connections)})
         all.insert(all.end(), group.begin(), group.end());
     return all;
 }

@@ -17,6 +17,10 @@ void ColorButton::setColor(ColorValue color) {
     setToolTip(ColorToHex(color));
 }
 
+std::optional<ColorValue> ColorButton::colorIf(const QAbstractButton* box) const {
+    return box->isChecked() ? std::optional(color()) : std::nullopt;
+}
+
 QSize ColorButton::sizeHint() const {
     const int height = QPushButton::sizeHint().height();
     return {height * 5 / 2, height};

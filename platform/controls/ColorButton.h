@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 
 /// A button that shows a colour, which it keeps as decimal text in its caption.
 class ColorButton : public QPushButton {
@@ -13,6 +14,8 @@ public:
 
     ColorValue color() const;
     void setColor(ColorValue color);
+    /// For a colour that is used only while its box is ticked.
+    std::optional<ColorValue> colorIf(const QAbstractButton* box) const;
 
     /// Runs after the user has chosen a colour.
     std::function<void()> onChosen = [] {};

@@ -11,6 +11,16 @@
 namespace {
 constexpr int NoLengthLimit = INT_MAX;  // Qt's own limit would cut a long text without a word
 constexpr int ComboBoxCharacters = 8;
+
+QPushButton* PictureButton(const QString& name, QStyle::StandardPixmap picture, const QString& purpose) {
+    QPushButton* button = Button(name, {});
+    button->setIcon(button->style()->standardIcon(picture));
+    button->setToolTip(purpose);
+    button->setAccessibleName(purpose);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return button;
+}
+
 }  // namespace
 
 QString ElementName(const QString& array, int index) { return array + u'(' + QString::number(index) + u')'; }
@@ -70,12 +80,12 @@ QCheckBox* CheckBox(const QString& name, const QString& caption, bool checked) {
 QPushButton* Button(const QString& name, const QString& caption) { return Named<QPushButton>(name, caption); }
 
 QPushButton* BrowseButton(const QString& name) {
-    QPushButton* button = Button(name, {});
-    button->setIcon(button->style()->standardIcon(QStyle::SP_DirOpenIcon));
-    button->setToolTip("Browse");
-    button->setAccessibleName("Browse");
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return button;
+    return PictureButton(name, QStyle::SP_DirOpenIcon, "Browse");
+}
+
+QPushButton* ArrowButton(const QString& name, Qt::ArrowType direction) {
+    return direction == Qt::UpArrow ? PictureButton(name, QStyle::SP_ArrowUp, "Move up")
+                                    : PictureButton(name, QStyle::SP_ArrowDown, "Move down");
 }
 
 QSpinBox* Spinner(const QString& name, int minimum, int maximum, int value) {

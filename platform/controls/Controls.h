@@ -24,6 +24,15 @@ Widget* Named(const QString& name, Arguments&&... arguments) {
     return widget;
 }
 
+/// One text from each row of a table, as the items of a list: `TextsOf(Effects, &Effect::name)`.
+template <class Table, class Field>
+QStringList TextsOf(const Table& table, Field field) {
+    QStringList texts;
+    for (const auto& row : table)
+        texts << row.*field;
+    return texts;
+}
+
 /// The name of an element of a control array: "opgImport(1)".
 QString ElementName(const QString& array, int index);
 
@@ -45,6 +54,8 @@ QCheckBox* CheckBox(const QString& name, const QString& caption, bool checked = 
 QPushButton* Button(const QString& name, const QString& caption);
 /// The small picture button beside a box that holds a path.
 QPushButton* BrowseButton(const QString& name);
+/// A small button with an arrow, to move a row up or down its list.
+QPushButton* ArrowButton(const QString& name, Qt::ArrowType direction);
 /// A typed number counts once it is complete, not digit by digit.
 QSpinBox* Spinner(const QString& name, int minimum, int maximum, int value);
 /// From 0 to 100.

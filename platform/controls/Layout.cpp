@@ -96,13 +96,17 @@ Fields::Fields(std::initializer_list<Field> fields) {
     int row = 0;
     for (const auto& [caption, control] : fields) {
         QLayout* cell = control.toLayout();
-        auto* label = qobject_cast<QLabel*>(caption.m_widget);
+        if (!caption) {
+            grid->addLayout(cell, row++, 0, 1, 2);
+            continue;
+        }
+        auto* label = qobject_cast<QLabel*>(caption);
         // A label with a buddy takes "&" for the mark of an access key.
         if (label && !label->text().contains("& "))
             label->setBuddy(FirstWidget(cell));
         m_tall = m_tall || control.m_tall;
         grid->setRowStretch(row, control.m_tall ? 1 : 0);
-        grid->addWidget(caption.m_widget, row, 0, control.m_tall ? Qt::AlignTop : Qt::Alignment());
+        grid->addWidget(caption, row, 0, control.m_tall ? Qt::AlignTop : Qt::Alignment());
         grid->addLayout(cell, row++, 1);
     }
     m_layout = grid;
@@ -136,6 +140,10 @@ Narrow::Narrow(QWidget* box, int characters) {
     QBoxLayout* row = Box(QBoxLayout::LeftToRight, {box});
     row->addStretch();
     m_layout = row;
+}
+
+Narrow::Narrow(QWidget* box, const QString& unit) : Narrow(box) {
+    static_cast<QBoxLayout*>(m_layout)->insertWidget(1, Label({}, unit));
 }
 
 Item SharedControl::place(int page) {

@@ -54,15 +54,22 @@ struct Row : Item {
     Row(std::initializer_list<Item> items);
 };
 
+/// A fixed text that wraps.
+struct Note : Item {
+    explicit Note(const QString& text);
+};
+
 /// Captioned controls, one under another, the captions in a column of their own.
 struct Fields : Item {
     struct Field {
-        Item caption;
+        QWidget* caption = nullptr;
         Item control;
         Field(const char* text, const Item& control) : Field(QString(text), control) {}
         Field(const QString& text, const Item& control);
         /// With a label or a check box of the form's own for its caption.
         Field(QWidget* caption, const Item& control) : caption(caption), control(control) {}
+        /// A text across both columns, between fields that are to line up.
+        Field(const Item& text) : control(text) {}
     };
     Fields(std::initializer_list<Field> fields);
 };
@@ -70,11 +77,6 @@ struct Fields : Item {
 /// A frame with a title.
 struct Group : Item {
     Group(const QString& title, const Item& content);
-};
-
-/// A fixed text that wraps.
-struct Note : Item {
-    explicit Note(const QString& text);
 };
 
 /// Empty room that takes what is spare.
@@ -100,6 +102,8 @@ struct Indented : Item {
 /// A box for a few characters, which does not stretch across the page.
 struct Narrow : Item {
     explicit Narrow(QWidget* box, int characters = 10);
+    /// With its unit after it.
+    Narrow(QWidget* box, const QString& unit);
 };
 
 /// A control that several pages show. Each page has a `place()` for it, and it moves to the one in sight.

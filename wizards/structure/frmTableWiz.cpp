@@ -5,19 +5,11 @@
 #include "platform/controls/FileDialogs.h"
 #include "platform/utility/Numbers.h"
 #include "platform/utility/Text.h"
-#include "wizards/structure/TableImport.h"
 
 namespace {
 
 constexpr char SampleDataSetting[] = "InsertSampleData";
 constexpr int UsualMaxCount = 999;
-
-QStringList FormatNames() {
-    QStringList names;
-    for (const DataFormat& format : DataFormats)
-        names << format.name;
-    return names;
-}
 
 void ShowNumber(QSpinBox* spinner, int value, int minimum, int maximum) {
     const QSignalBlocker notAnEdit(spinner);
@@ -32,15 +24,9 @@ void ShowCount(QSpinBox* spinner, int count, int otherCount) {
         std::min(std::max({UsualMaxCount, count, spinner->maximum()}), TableModel::MaxCells / otherCount));
 }
 
-std::optional<ColorValue> ColorIf(const QCheckBox* box, const ColorButton* button) {
-    return box->isChecked() ? std::optional(button->color()) : std::nullopt;
-}
-
 }  // namespace
 
-frmTableWiz::frmTableWiz()
-    : WizardForm("frmTableWiz", "Table Wizard"),
-      opgDelimiter(new Options(this, "opgDelimiter", FormatNames())) {
+frmTableWiz::frmTableWiz() : WizardForm("frmTableWiz", "Table Wizard") {
     addImportPages();
     addDesignPages();
     addPreviewPage();
@@ -320,8 +306,8 @@ QString frmTableWiz::tableHtml(EmptyCells emptyCells) {
                            .cellpadding = txtCellpadding->text(),
                            .frame = cboFrame->currentText(),
                            .rules = cboRules->currentText(),
-                           .background = ColorIf(chkBGColor, cmdBGColor),
-                           .borderColor = ColorIf(chkBorderColor, cmdBorderColor)},
+                           .background = cmdBGColor->colorIf(chkBGColor),
+                           .borderColor = cmdBorderColor->colorIf(chkBorderColor)},
                           emptyCells);
 }
 

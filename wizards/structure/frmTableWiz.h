@@ -4,6 +4,7 @@
 #include "platform/browser/WebBrowser.h"
 #include "wizards/structure/TableGrid.h"
 #include "wizards/structure/TableHtml.h"
+#include "wizards/structure/TableImport.h"
 
 #include <QScrollArea>
 
@@ -52,7 +53,7 @@ private:
     QPushButton* cmdBrowse = BrowseButton("cmdBrowse");
 
     QPlainTextEdit* txtData = MemoBox("txtData");
-    Options* opgDelimiter;
+    Options* opgDelimiter = new Options(this, "opgDelimiter", TextsOf(DataFormats, &DataFormat::name));
     QPlainTextEdit* txtDelimiter = MemoBox("txtDelimiter");
 
     TableGrid* picSample = Named<TableGrid>("picSample", m_table);
