@@ -1,5 +1,9 @@
 #include "library/MemberArms.h"
 
+#include "wizards/page/frmFormWiz.h"
+#include "wizards/page/frmInternetRatingsWiz.h"
+#include "wizards/page/frmMetaTagWiz.h"
+#include "wizards/page/frmQuickStartWiz.h"
 #include "wizards/structure/frmFrameWiz.h"
 #include "wizards/structure/frmTableWiz.h"
 
@@ -11,6 +15,8 @@ Arms MemberArms() {
         WizardArm<frmFrameWiz>("FrameWizard"), WizardArm<frmTableWiz>("TableWizard"),
 
         // Forms and page setup
+        WizardArm<frmFormWiz>("FormWizard"), WizardArm<frmInternetRatingsWiz>("InternetRatingsWizard"),
+        WizardArm<frmMetaTagWiz>("MetaTagWizard"), WizardArm<frmQuickStartWiz>("QuickStartWizard"),
 
         // Text and graphics
 
