@@ -12,14 +12,14 @@ QString EvaluateWithin(int milliseconds, QWebEnginePage* page, const QString& ex
     const auto answer = std::make_shared<std::optional<QString>>();
     page->runJavaScript("try { String(" + expression + ") } catch (error) { 'error: ' + error }",
                         [answer](const QVariant& value) { *answer = value.toString(); });
-    std::ignore = QTest::qWaitFor([&] { return answer->has_value(); }, milliseconds);
+    WaitUntil([&] { return answer->has_value(); }, milliseconds);
     return answer->value_or("no answer");
 }
 
 }  // namespace
 
 QString Evaluate(QWebEnginePage* page, const QString& expression) {
-    return EvaluateWithin(60'000, page, expression);
+    return EvaluateWithin(PatienceMilliseconds, page, expression);
 }
 
 testing::AssertionResult BrowserShows(FormDriver& form, const QString& expression, const QString& expected,

@@ -6,12 +6,11 @@
 #include "platform/utility/Registry.h"
 #include "tests/support/Printers.h"
 
+#include <QDir>
 #include <QProcess>
-#include <QTest>
+#include <QTimer>
 
 namespace {
-
-constexpr int PatienceMilliseconds = 60'000;
 
 void PrintUnlessOffscreenChatter(QtMsgType, const QMessageLogContext&, const QString& message) {
     if (!message.startsWith("This plugin does not support"))
@@ -61,6 +60,16 @@ ProgramRun RunHexlume(const QStringList& arguments) {
     return {ended ? program.exitCode() : -1, program.readAllStandardOutput(), program.readAllStandardError()};
 }
 
-bool WaitUntil(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, PatienceMilliseconds);
+// QTest::qWaitFor sleeps between passes, and the browser engine needs hundreds of them for one page.
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
+    QTimer wakeUp;
+    wakeUp.start(10);
+    const QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }

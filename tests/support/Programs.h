@@ -43,5 +43,7 @@ struct ProgramRun {
 /// Runs the real `hexlume`, with no display, on the current configuration folder.
 ProgramRun RunHexlume(const QStringList& arguments);
 
-/// Lets events run until the condition holds. False when it still does not after a generous time.
-bool WaitUntil(const std::function<bool()>& condition);
+inline constexpr int PatienceMilliseconds = 60'000;
+
+/// Lets events run until the condition holds. False when it still does not when the time is up.
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds = PatienceMilliseconds);
