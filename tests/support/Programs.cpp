@@ -6,6 +6,7 @@
 #include "platform/utility/Registry.h"
 #include "tests/support/Printers.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QTimer>
