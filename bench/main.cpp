@@ -3,9 +3,17 @@
 
 #include <QRegularExpression>
 
+#include <climits>
 #include <cstdio>
 
+#include <malloc.h>
+
 int main(int argc, char** argv) {
+    // By default malloc recycles a small run's memory but returns a large run's to the system after every
+    // iteration, so that only the large one would pay for page faults. Both sides of a ratio get the same terms.
+    mallopt(M_MMAP_THRESHOLD, INT_MAX);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+
     const TestApplication application(argc, argv);
     const QRegularExpression wanted(argc > 1 ? argv[1] : "", QRegularExpression::CaseInsensitiveOption);
 
