@@ -17,7 +17,8 @@ class [[nodiscard]] Result {
 public:
     Result() : m_value(std::in_place) {}
     template <class From = T>
-    requires std::is_convertible_v<From, T> Result(From&& value) : m_value(std::forward<From>(value)) {}
+    requires std::is_convertible_v<From, T> Result(From&& value)
+        : m_value(std::in_place, std::forward<From>(value)) {}
     Result(Failure failure) : m_failure(std::move(failure)) {}
 
     explicit operator bool() const { return m_value.has_value(); }
