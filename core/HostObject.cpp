@@ -104,8 +104,8 @@ Status HostObject::put_Plugin_CurrentDocumentSelLength(int length) const {
 
 int HostObject::Plugin_CurrentDocumentToken() const { return number(u"Plugin_CurrentDocumentToken"); }
 
-QString HostObject::Plugin_TranslateSpecialCharacter(int code) const {
-    return text(u"Plugin_TranslateSpecialCharacter", {code});
+Result<QString> HostObject::Plugin_TranslateSpecialCharacter(int code) const {
+    return m_object.get<QString>(u"Plugin_TranslateSpecialCharacter", {code});
 }
 
 // Folders, paths and files

@@ -37,7 +37,7 @@ public:
     Status put_Plugin_CurrentDocumentSelStart(int start) const;
     Status put_Plugin_CurrentDocumentSelLength(int length) const;
     int Plugin_CurrentDocumentToken() const;
-    QString Plugin_TranslateSpecialCharacter(int code) const;
+    Result<QString> Plugin_TranslateSpecialCharacter(int code) const;
 
     // Folders, paths and files
     QString Plugin_ConfigPath() const;

@@ -2,6 +2,7 @@
 
 #include "host/HostFolders.h"
 #include "host/HostSettings.h"
+#include "host/SpecialCharacters.h"
 #include "host/StringResources.h"
 #include "host/Workspace.h"
 #include "platform/com/ImageList.h"
@@ -152,6 +153,7 @@ Members ResourceMembers() {
     return {
         {"Plugin_LoadResPicture",
          [](const QString& name, int /*kind*/) { return LoadPicture(IconFile(name)); }},
+        {"Plugin_TranslateSpecialCharacter", [](int code) { return TranslateSpecialCharacter(code); }},
         {"Plugin_LoadResString", [](int number) { return StringResource(number); }},
         {"Plugin_ImageListSmall", [] { return MakeImageList(SharedFolder() + "icons/"); }},
     };
