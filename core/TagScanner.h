@@ -46,6 +46,8 @@ public:
 
     /// The quoted values and the server blocks inside the last tag, in their order.
     const std::vector<QStringView>& literals() const { return m_literals; }
+    /// Whether the last tag opened an element with verbatim contents, even if they are empty.
+    bool verbatimContentsFollow() const { return !m_verbatimElement.isEmpty(); }
 
 private:
     Piece take(PieceKind kind, qsizetype end);

@@ -1,5 +1,8 @@
 #include "library/MemberArms.h"
 
+#include "filters/AutoBackup.h"
+#include "filters/modBeautify.h"
+#include "filters/modRTF2HTML.h"
 #include "wizards/page/frmFormWiz.h"
 #include "wizards/page/frmInternetRatingsWiz.h"
 #include "wizards/page/frmMetaTagWiz.h"
@@ -10,6 +13,10 @@
 Arms MemberArms() {
     static const Arm arms[] = {
         // Document filters
+        FilterArm("AutoBackup", "AutoBackup starting...", AutoBackupDocuments),
+        FilterArm("Beautify", "Beautifying document...", BeautifyDocument),
+        FilterArm("Compress", "Compressing document...", CompressDocument),
+        FilterArm("RTF2HTML", "Converting RTF file to HTML format...", ConvertRtfToHtml),
 
         // Page structure
         WizardArm<frmFrameWiz>("FrameWizard"), WizardArm<frmTableWiz>("TableWizard"),

@@ -1,0 +1,342 @@
+#include "filters/RtfInterpreter.h"
+
+#include "platform/utility/Markup.h"
+#include "platform/utility/Text.h"
+
+#include <climits>
+
+namespace {
+
+constexpr QStringView PageStart = u"<HTML>\r\n"
+                                  u"<HEAD>\r\n"
+                                  u"\t<TITLE>%1</TITLE>\r\n"
+                                  u"</HEAD>\r\n"
+                                  u"<BODY BGCOLOR=\"#FFFFFF\">\r\n"
+                                  u"\r\n";
+constexpr QStringView PageEnd = u"\r\n"
+                                u"\r\n"
+                                u"</BODY>\r\n"
+                                u"</HTML>";
+
+constexpr QStringView LineBreak = u"<BR>\r\n";
+constexpr QStringView FixedSpace = u"&nbsp;";
+constexpr QStringView Tab = u"&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+
+constexpr int TwipsPerSpace = 100;
+constexpr int WidestIndent = 22 * 1440;  // twips; no page is wider than 22 inches
+constexpr int LongestFontName = 256;     // it is repeated in every tag
+
+/// A word of up to ten letters as a number of its own, so that one can switch on it; 0 for a longer one.
+constexpr quint64 Word(QStringView word) {
+    constexpr int BitsPerLetter = 6;
+    if (word.size() * BitsPerLetter > 64)
+        return 0;
+    quint64 key = 0;
+    for (qsizetype i = 0; i < word.size(); ++i)
+        key = key << BitsPerLetter | (word.utf16()[i] & ((1 << BitsPerLetter) - 1));
+    return key;
+}
+
+/// The same for a literal.
+consteval quint64 operator""_word(const char16_t* word, size_t size) {
+    return Word(QStringView(word, static_cast<qsizetype>(size)));
+}
+
+}  // namespace
+
+// Destinations
+
+void RtfInterpreter::closeGroup() {
+    m_tags.CloseRTFGroupTags(m_groupLevel);
+    --m_groupLevel;
+    while (m_destination.level != None && m_groupLevel < m_destination.level)
+        m_destination = std::exchange(m_afterDestination, {});
+}
+
+void RtfInterpreter::enter(ScanState state, int tableIndex) {
+    m_destination = {state, m_groupLevel};
+    m_afterDestination = {};
+    m_tableIndex = tableIndex;
+}
+
+void RtfInterpreter::skipGroup(ScanState state) {
+    m_afterDestination = std::exchange(m_destination, {state, m_groupLevel});
+}
+
+void RtfInterpreter::enterBodyAtOuterText() {
+    if (isIn(ScanState::Header) && m_groupLevel == 1)
+        enterBody();
+}
+
+// Text
+
+void RtfInterpreter::text(QStringView characters) {
+    if (isIn(ScanState::Header)) {
+        // White space between the groups of the header is no text.
+        const auto* visible =
+            std::ranges::find_if(characters, [](QChar character) { return character > u' '; });
+        if (visible != characters.end())
+            enterBodyAtOuterText();
+    }
+    switch (m_destination.state) {
+    case ScanState::Body: return bodyText(characters);
+    case ScanState::ColorTable: return colorTableText(characters);
+    case ScanState::FontTable:
+        return put(EscapeHtml(characters.toString().remove(u';').left(LongestFontName)));
+    case ScanState::Title: return put(EscapeHtml(characters));
+    default: return;
+    }
+}
+
+void RtfInterpreter::bodyText(QStringView characters) {
+    for (const QChar character : characters) {
+        switch (character.unicode()) {
+        case u'<': m_output += u"&lt;"; break;
+        case u'>': m_output += u"&gt;"; break;
+        case u'&': m_output += u"&amp;"; break;
+        case u'"': m_output += u"&quot;"; break;
+        case u'\r':
+        case u'\n':
+        case u'\0': break;
+        case u' ':
+            if (output().endsWith(u'.'))
+                m_output += CrLf;
+            [[fallthrough]];
+        default: m_output += character;
+        }
+    }
+}
+
+void RtfInterpreter::colorTableText(QStringView characters) {
+    for (qsizetype entries = characters.count(u';'); entries > 0; --entries) {
+        if (m_tableIndex != None)
+            m_tables.ColorTable.define(m_tableIndex);
+        ++m_tableIndex;
+    }
+}
+
+/// Where a plain character would go.
+void RtfInterpreter::put(QStringView html) {
+    enterBodyAtOuterText();
+    if (isIn(ScanState::Body)) {
+        m_output += html;
+    } else if (isIn(ScanState::Title)) {
+        m_title += html;
+    } else if (isIn(ScanState::FontTable) && m_tableIndex != None) {
+        QString& name = m_tables.FontTable.define(m_tableIndex);
+        if (name.size() < LongestFontName)
+            name += html;
+    }
+}
+
+void RtfInterpreter::putInBody(QStringView html) {
+    if (isIn(ScanState::Body))
+        m_output += html;
+}
+
+void RtfInterpreter::putSpecialCharacter(int code) {
+    std::optional<QString>& html = m_translations.at(code);
+    if (!html) {
+        const Result<QString> translated = m_translate(code);
+        if (!translated)
+            throw RtfError(RtfError::SpecialCharacter, translated.reason());
+        html = *translated;
+    }
+    put(*html);
+}
+
+void RtfInterpreter::putIndent() {
+    for (int i = 0; i < m_firstLineIndent; ++i)
+        m_output += FixedSpace;
+}
+
+// Codes
+
+void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
+    if (!code.isWord)
+        return interpretSymbol(code);
+
+    switch (Word(code.word)) {
+    case u"fonttbl"_word: return enter(ScanState::FontTable, None);
+    case u"stylesheet"_word: return enter(ScanState::Stylesheet, None);
+    case u"title"_word: return enter(ScanState::Title, None);
+    case u"colortbl"_word: m_tables.ColorTable = {}; return enter(ScanState::ColorTable, 0);
+    case u"object"_word:
+    case u"pict"_word:
+        if (isIn(ScanState::Body))
+            skipGroup(ScanState::SkippedObject);
+        return;
+
+    case u"red"_word: m_tables.ColorTable.define(m_tableIndex).Red = code.value; return;
+    case u"green"_word: m_tables.ColorTable.define(m_tableIndex).Green = code.value; return;
+    case u"blue"_word: m_tables.ColorTable.define(m_tableIndex).Blue = code.value; return;
+
+    case u"b"_word: return setCharacterTag(RTFTag::Bold, &RTFStyle::Bold, code);
+    case u"i"_word: return setCharacterTag(RTFTag::Italic, &RTFStyle::Italic, code);
+    case u"strike"_word: return setCharacterTag(RTFTag::Strike, &RTFStyle::Strike, code);
+    case u"ul"_word: return setCharacterTag(RTFTag::Underline, &RTFStyle::Underline, code);
+    case u"ulnone"_word: return m_tags.CloseRTFTag(RTFTag::Underline, m_groupLevel);
+    case u"plain"_word: return m_tags.ResetRTFCharacterTags(m_groupLevel, false);
+    case u"f"_word: return setFont(code.value);
+    case u"cf"_word: return setNumbered(RTFTag::Color, &RTFStyle::Color, code.value);
+    case u"fs"_word: return setSize(code.value);
+    case u"s"_word: return setStyle(code.value);
+
+    case u"ql"_word: return setAlignment(AlignLeft);
+    case u"qc"_word: return setAlignment(AlignCenter);
+    case u"qr"_word: return setAlignment(AlignRight);
+    case u"qj"_word: return setAlignment(AlignJustify);
+    case u"fi"_word: return setIndent(code.value);
+
+    // These two end even a skipped destination: the words in a text box arrive that way.
+    case u"pard"_word: enterBody(); return m_tags.CloseRTFTag(RTFTag::Alignment, m_groupLevel);
+    case u"par"_word:
+        enterBody();
+        m_output += LineBreak;
+        return putIndent();
+
+    case u"line"_word:
+    case u"row"_word:
+    case u"page"_word:
+    case u"sect"_word: return putInBody(LineBreak);
+    case u"cell"_word: return putInBody(u" ");
+    case u"tab"_word: return put(Tab);
+    case u"rquote"_word: return put(u"'");
+    default: return;
+    }
+}
+
+void RtfInterpreter::interpretSymbol(const RtfCode& code) {
+    switch (code.word.front().unicode()) {
+    case u'\'': return putSpecialCharacter(code.value);
+    case u'~': return put(FixedSpace);
+    case u'\r':
+    case u'\n': return putInBody(LineBreak);
+    case u'{':
+    case u'}':
+    case u'\\': enterBodyAtOuterText(); return putInBody(code.word);
+    case u'*':
+        // In the tables it marks what is no part of a font's name, or of the paragraph style before it.
+        if (isIn(ScanState::Body) || isIn(ScanState::FontTable) || isIn(ScanState::Stylesheet))
+            skipGroup(ScanState::SkippedDestination);
+        return;
+    default: return;
+    }
+}
+
+// Formatting, which in the stylesheet defines a style and in the body writes tags
+
+RTFStyle* RtfInterpreter::styleBeingDefined() {
+    return isIn(ScanState::Stylesheet) && m_tableIndex != None ? &m_tables.StyleTable.define(m_tableIndex)
+                                                               : nullptr;
+}
+
+void RtfInterpreter::setCharacterTag(RTFTag type, bool RTFStyle::*field, const RtfCode& code) {
+    const bool on = code.parameter.isEmpty() || code.value != 0;
+    if (RTFStyle* style = styleBeingDefined())
+        style->*field = on;
+    else if (isIn(ScanState::Body))
+        on ? m_tags.OpenRTFTag(type, m_groupLevel) : m_tags.CloseRTFTag(type, m_groupLevel);
+}
+
+void RtfInterpreter::setFont(int number) {
+    if (!isIn(ScanState::FontTable))
+        return setNumbered(RTFTag::Face, &RTFStyle::Font, number);
+    m_tables.FontTable.define(number);
+    m_tableIndex = number;
+}
+
+void RtfInterpreter::setNumbered(RTFTag type, int RTFStyle::*field, int number) {
+    if (RTFStyle* style = styleBeingDefined()) {
+        style->*field = number;
+    } else if (isIn(ScanState::Body) && m_tags.NeedsRTFTag(type, number)) {
+        m_tags.CloseRTFTag(type, m_groupLevel);
+        if (number != 0)
+            m_tags.OpenRTFTag(type, m_groupLevel, number);
+    }
+}
+
+void RtfInterpreter::setSize(int halfPoints) {
+    if (RTFStyle* style = styleBeingDefined()) {
+        style->Size = halfPoints;
+    } else if (isIn(ScanState::Body)) {
+        if (m_tables.DefaultFontSize == 0)
+            m_tables.DefaultFontSize = halfPoints;
+        m_tags.CloseRTFTag(RTFTag::Size, m_groupLevel);
+        if (halfPoints != m_tables.DefaultFontSize)
+            m_tags.OpenRTFTag(RTFTag::Size, m_groupLevel, halfPoints);
+    }
+}
+
+void RtfInterpreter::setAlignment(RTFAlignment alignment) {
+    if (RTFStyle* style = styleBeingDefined()) {
+        style->Alignment = alignment;
+    } else if (isIn(ScanState::Body)) {
+        m_tags.CloseRTFTag(RTFTag::Alignment, m_groupLevel);
+        if (alignment != AlignLeft)
+            m_tags.OpenRTFTag(RTFTag::Alignment, m_groupLevel, alignment);
+    }
+}
+
+void RtfInterpreter::setIndent(int twips) {
+    if (twips > WidestIndent)
+        throw RtfError(RtfError::Indent, QString("Invalid indent %1").arg(twips));
+    m_firstLineIndent = std::max(twips, 0) / TwipsPerSpace;
+    m_tableIndex = None;
+    putIndent();
+}
+
+void RtfInterpreter::setStyle(int number) {
+    if (isIn(ScanState::Stylesheet)) {
+        m_tables.StyleTable.define(number);
+        m_tableIndex = number;
+    } else if (isIn(ScanState::Body)) {
+        m_tags.ResetRTFCharacterTags(m_groupLevel, true);
+        applyStyle(m_tables.StyleTable.at(number));
+    }
+}
+
+void RtfInterpreter::applyStyle(const RTFStyle& style) {
+    const struct {
+        bool wanted;
+        RTFTag type;
+        int value = 0;
+    } tags[] = {
+        {style.Bold, RTFTag::Bold},
+        {style.Italic, RTFTag::Italic},
+        {style.Strike, RTFTag::Strike},
+        {style.Underline, RTFTag::Underline},
+        {style.Color != 0, RTFTag::Color, style.Color},
+        {style.Font != 0, RTFTag::Face, style.Font},
+        {style.Size != 0 && style.Size != m_tables.DefaultFontSize, RTFTag::Size, style.Size},
+        {style.Alignment != AlignLeft, RTFTag::Alignment, style.Alignment},
+    };
+    for (const auto& tag : tags)
+        if (tag.wanted)
+            m_tags.OpenRTFTag(tag.type, m_groupLevel, tag.value);
+}
+
+// Results
+
+QString RtfInterpreter::ExtendedInfo(const RtfCode& code) const {
+    QString info = QString("Extended info: %1, %2").arg(code.word, code.parameter);
+    for (const int number :
+         {m_groupLevel, static_cast<int>(m_destination.state), m_destination.level, m_tableIndex})
+        info += ", " + QString::number(number);
+    return info;
+}
+
+QString RtfInterpreter::finishPage(const QString& fallbackTitle) && {
+    m_tags.CloseRTFGroupTags(INT_MIN);  // stray closing braces take the level below 0
+
+    QString baseFont;
+    if (m_tables.FontTable.count() > 0) {
+        const int size = m_tables.DefaultFontSize;
+        const QString style = size == 0 ? QString() : QString(" STYLE=\"font-size:%1pt\"").arg(size / 2);
+        baseFont = QString("<BASEFONT FACE=\"%1\"%2>\r\n").arg(m_tables.FontTable.at(0), style);
+    }
+    const QString title = m_title.isEmpty() ? EscapeHtml(fallbackTitle) : m_title;
+    m_output.prepend(PageStart.arg(title) + baseFont);
+    m_output += PageEnd;
+    return std::move(m_output).take();
+}

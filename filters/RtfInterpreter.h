@@ -1,0 +1,94 @@
+#pragma once
+
+#include "filters/RtfTagStack.h"
+#include "platform/utility/Result.h"
+
+#include <functional>
+
+/// A control word, or the one character of a control symbol, without its backslash.
+struct RtfCode {
+    QStringView word;
+    QStringView parameter;
+    int value = 0;  ///< of the parameter
+    bool isWord = false;
+};
+
+/// The HTML for a character of Windows-1252.
+using TranslateCharacter = std::function<Result<QString>(int code)>;
+
+/// Gives the groups, texts and codes of an RTF document their meaning, and writes the HTML.
+/// `text` and `InterpretRTFCode` may throw an RtfError, after which the conversion can go on.
+class RtfInterpreter {
+public:
+    RtfInterpreter(qsizetype expectedSize, TranslateCharacter translate)
+        : m_translate(std::move(translate)), m_output(expectedSize) {}
+
+    void openGroup() { ++m_groupLevel; }
+    void closeGroup();
+    void text(QStringView characters);
+    void InterpretRTFCode(const RtfCode& code);
+
+    /// The code and the state that it met, for an error report.
+    QString ExtendedInfo(const RtfCode& code) const;
+    /// The body as far as it has been written.
+    QStringView output() const { return m_output.view(); }
+    /// Closes what is still open and gives the whole page.
+    QString finishPage(const QString& fallbackTitle) &&;
+
+private:
+    /// What plain characters mean. The numbers are shown in error reports.
+    enum class ScanState {
+        Header = 0,
+        FontTable = 1,
+        ColorTable = 2,
+        SkippedDestination = 3,
+        Stylesheet = 4,
+        Body = 5,
+        SkippedObject = 6,
+        Title = 7,
+    };
+    static constexpr int None = -1;
+
+    struct Destination {
+        ScanState state = ScanState::Header;
+        int level = None;  ///< of the group with which it ends
+    };
+
+    bool isIn(ScanState state) const { return m_destination.state == state; }
+    void enter(ScanState state, int tableIndex);
+    void skipGroup(ScanState state);
+    void enterBody() { m_destination = {ScanState::Body, None}; }
+    void enterBodyAtOuterText();
+
+    void bodyText(QStringView characters);
+    void colorTableText(QStringView characters);
+    void put(QStringView html);
+    void putInBody(QStringView html);
+    void putSpecialCharacter(int code);
+    void putIndent();
+
+    void interpretSymbol(const RtfCode& code);
+    RTFStyle* styleBeingDefined();
+    void setCharacterTag(RTFTag type, bool RTFStyle::*field, const RtfCode& code);
+    void setFont(int number);
+    void setNumbered(RTFTag type, int RTFStyle::*field, int number);
+    void setSize(int halfPoints);
+    void setAlignment(RTFAlignment alignment);
+    void setIndent(int twips);
+    void setStyle(int number);
+    void applyStyle(const RTFStyle& style);
+
+    TranslateCharacter m_translate;
+    std::array<std::optional<QString>, 256> m_translations;
+
+    RtfTables m_tables;
+    TextBuilder m_output;
+    RtfTagStack m_tags{m_tables, m_output};
+    QString m_title;  ///< as HTML
+
+    int m_groupLevel = 0;
+    Destination m_destination{ScanState::Header, 0};
+    Destination m_afterDestination;
+    int m_tableIndex = None;  ///< of the font, colour or style being defined
+    int m_firstLineIndent = 0;
+};

@@ -1,0 +1,144 @@
+#include "filters/RtfScanner.h"
+#include "host/SpecialCharacters.h"
+#include "platform/utility/Text.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Lines end with LF here.
+struct Case {
+    const char* rtf;
+    const char* html;
+};
+
+const QString Tables =
+    R"({\fonttbl{\f0 Times;}{\f1 Arial;}{\f2  ARIAL ;}{\f3 Courier;}})"
+    R"({\colortbl;\red255\green0\blue0;\red0\green16\blue999;})"
+    R"({\stylesheet{\s1\b\i0\cf1\f1\fs36\qc Heading;}{\*\cs9\ul Link;}{\s2\strike\fi0\b Odd;}})";
+
+class RtfConversion : public testing::Test {
+protected:
+    Result<std::optional<QString>> convert(const QString& rtf) {
+        const auto mayContinue = [this](const QString& question) {
+            questions << WithLineEnds(question, u"\n");
+            return answer;
+        };
+        return RtfToHtml(rtf,
+                         {.fallbackTitle = "R&D.rtf", .translate = translate, .mayContinue = mayContinue});
+    }
+
+    QString page(const QString& rtf) {
+        return WithLineEnds(convert(rtf).valueOr({}).value_or("(none)"), u"\n");
+    }
+
+    QString body(const QString& rtf) {
+        const QString text = page(rtf).section("\n\n", 1, -2);
+        return text.startsWith("<BASEFONT") ? text.section(u'\n', 1) : text;
+    }
+
+    void expectBodies(std::initializer_list<Case> cases) {
+        for (const auto& [rtf, html] : cases)
+            EXPECT_EQ(body("{\\rtf1" + Tables + "\\pard " + rtf + "}"), html) << rtf;
+        EXPECT_THAT(questions, testing::IsEmpty());
+    }
+
+    TranslateCharacter translate = TranslateSpecialCharacter;
+    bool answer = true;
+    QStringList questions;
+};
+
+TEST_F(RtfConversion, WrapsTheBodyInAPageWithEscapedTitleAndBaseFont) {
+    EXPECT_EQ(page(""), "<HTML>\n<HEAD>\n\t<TITLE>R&amp;D.rtf</TITLE>\n</HEAD>\n<BODY "
+                        "BGCOLOR=\"#FFFFFF\">\n\n\n\n</BODY>\n</HTML>");
+    EXPECT_EQ(
+        page(
+            R"({\rtf1{\fonttbl{\f0{\*\panose 0202}"Caf\'E9">;}} {\info{\title <A>\~\'e9\rquote s}{\author \'e9\tab Me}})"
+            R"(\pard\fs21 %1})"),
+        "<HTML>\n<HEAD>\n\t<TITLE>&lt;A&gt;&nbsp;&eacute;'s</TITLE>\n</HEAD>\n<BODY BGCOLOR=\"#FFFFFF\">\n\n"
+        "<BASEFONT FACE=\"&quot;Caf&eacute;&quot;&gt;\" STYLE=\"font-size:10pt\">\n%1\n\n</BODY>\n</HTML>");
+    EXPECT_TRUE(page(R"({{\fonttbl\f0 Times;}})").contains("<BASEFONT FACE=\"Times\">\n"));
+}
+
+TEST_F(RtfConversion, StartsTheBodyAtTextInTheOutermostGroup) {
+    EXPECT_EQ(body("{\\rtf1 \r\n{\\info{\\author Me}}Hello {\\b you}}"), "Hello <B>you</B>");
+    EXPECT_EQ(body(R"({\rtf1\'c9t\'e9})"), "&Eacute;t&eacute;");
+}
+
+TEST_F(RtfConversion, LosesNoTextAroundControlWords) {
+    expectBodies({
+        {R"(a\unknown,b\pnText-12 c\x-d\x  e)", "a,bc-d e"},
+        {R"(hy\-phen \{\\\} \'3C\'80\'e90)", "hyphen {\\} &lt;&euro;&eacute;0"},
+        {"<\"&\">\r\n 3.14 example.com. Next.", "&lt;&quot;&amp;&quot;&gt; 3.14 example.com.\n Next."},
+        {"a\\line b\\cell c\\row d\\page e\\sect f\\\r\ng", "a<BR>\nb c<BR>\nd<BR>\ne<BR>\nf<BR>\ng"},
+        {R"(\fi250 a\par b\fi-360\par c\tab\~)",
+         "&nbsp;&nbsp;a<BR>\n&nbsp;&nbsp;b<BR>\nc&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"},
+        {R"(a{\pict 00ff{\*\x}\'e9\line}b{\object\tab c}{\*\note\~\{d}e)", "abe"},
+        {R"({\*\shape hidden{\pard boxed}}after)", "boxedafter"},
+    });
+}
+
+TEST_F(RtfConversion, KeepsItsTagsNested) {
+    expectBodies({
+        {R"(\b\b a\f1 b\b0 c)", R"(<B>a<FONT FACE="Arial">b</FONT></B><FONT FACE="Arial">c</FONT>)"},
+        {R"(\i a{\i0\strike\ul b\ulnone c}d)", "<I>a<STRIKE><U>b</U>c</STRIKE>d</I>"},
+        {R"(\f1 a\f2 b\f3 c\f0 d)", R"(<FONT FACE="Arial">ab</FONT><FONT FACE="Courier">c</FONT>d)"},
+        {R"(\cf1 a{\cf1 b}\cf2 c\cf0 d)",
+         R"(<FONT COLOR="#FF0000">ab</FONT><FONT COLOR="#0010FF">c</FONT>d)"},
+        {R"(\fs20 a\fs29 b\fs0 c\fs20 d)",
+         R"(a<FONT STYLE="font-size:14pt">b</FONT><FONT STYLE="font-size:10pt">c</FONT>d)"},
+        {R"(\qr a\qj b\pard c\ql)",
+         R"(<DIV STYLE="text-align: right">a</DIV><DIV STYLE="text-align: justify">b</DIV>c)"},
+        {R"(\b a{\i b\plain c}{\plain d}e)", "<B>a<I>b</I>c</B>de"},
+        {R"(\i a{\s1 b}{\s2 c}\s0 d)",
+         R"(<I>a</I><B><FONT COLOR="#FF0000"><FONT FACE="Arial"><FONT STYLE="font-size:18pt">)"
+         R"(<DIV STYLE="text-align: center">b</DIV></FONT></FONT></FONT></B><STRIKE>c</STRIKE>d)"},
+        {R"(a}}}\b b{{{{{{\i c)", "a<B>b<I>c</I></B>"},
+    });
+}
+
+TEST_F(RtfConversion, AsksAfterAnErrorAndGivesTheBareOutputForNo) {
+    const QString rtf = "{\\rtf1" + Tables + R"(\pard\b a\s7 b})";
+    EXPECT_EQ(body(rtf), "<B>a</B>b");
+    EXPECT_THAT(questions,
+                ElementsAre("An error occurred during RTF conversion:\n3 - Invalid style index 7 -> 3\n"
+                            "Extended info: s, 7, 1, 5, -1, -1\n\n"
+                            "Would you like to continue processing anyways?"));
+    answer = false;
+    EXPECT_EQ(page(rtf), "<B>a</B>");
+}
+
+TEST_F(RtfConversion, ReportsNumbersThatNoTableHoldsAndAFailingHost) {
+    translate = [](int) { return Failure{"No such member."}; };
+    const Case cases[] = {
+        {R"({\fonttbl\f99999999999 })", "1 - Invalid font index 2147483647 -> 0"},
+        {R"({\stylesheet\s2000000000 })", "3 - Invalid style index 2000000000 -> 0"},
+        {R"(\pard\f-1 )", "1 - Invalid font index -1 -> 0"},
+        {R"({\colortbl ;\red255\green0\blue0;}\pard\cf2 )", "2 - Invalid color index 2 -> 2"},
+        {R"(\red1 )", "2 - Invalid color index -1 -> 0"},
+        {R"(\fi2000000000 )", "4 - Invalid indent 2000000000"},
+        {R"(\'e9)", "5 - No such member."},
+    };
+    for (const auto& [rtf, error] : cases) {
+        questions.clear();
+        EXPECT_TRUE(body(QString("{%1\\pard end}").arg(rtf)).startsWith("end")) << rtf;
+        EXPECT_EQ(questions.join(u'|').section(u'\n', 1, 1), error);
+    }
+}
+
+TEST_F(RtfConversion, GivesUpOnAPageThatGrowsWithTheSquareOfTheFile) {
+    EXPECT_FALSE(
+        convert("{\\pard" + QString("{\\qc").repeated(20'000) + QString("\\plain").repeated(20'000)));
+}
+
+TEST(SpecialCharacters, CoverTheWholeCodePage) {
+    const std::pair<int, const char*> cases[] = {{0, ""},          {'A', "A"},       {'&', "&amp;"},
+                                                 {0x81, ""},       {0x8E, "&#381;"}, {0x93, "&ldquo;"},
+                                                 {0xA0, "&nbsp;"}, {0xFF, "&yuml;"}};
+    for (const auto& [code, html] : cases)
+        EXPECT_EQ(TranslateSpecialCharacter(code).valueOr("(failed)"), html) << code;
+    EXPECT_FALSE(TranslateSpecialCharacter(256));
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "filters/BeautifiedHtml.h"
+#include "filters/CompressedHtml.h"
+#include "platform/utility/Text.h"
+#include "tests/support/Printers.h"
+#include "tests/support/Programs.h"
+
+namespace {
+
+/// Lines end with LF here.
+struct Case {
+    const char* page;
+    const char* expected;
+};
+
+QString Beautified(const QString& page) {
+    const auto tags = TagDefinitions::load(SourceFile("host/data/config/syntax.dat"));
+    return BeautifyHtml(ToCrLf(page), tags.valueOr({})).value_or("(stopped)");
+}
+
+QString Compressed(const QString& page) { return CompressHtml(ToCrLf(page)).value_or("(stopped)"); }
+
+TEST(Beautify, PutsBlockTagsOnLinesOfTheirOwnAndIndentsByDepth) {
+    const Case cases[] = {
+        {"", ""},
+        {"<div><UL><li>a<li>b</UL></div>",
+         "<div>\n\t<UL>\n\t\t<li>\n\t\ta\n\t\t<li>\n\t\tb\n\t</UL>\n</div>\n"},
+        {"<HTML><BODY><DIV>a</DIV></BODY></HTML>\n", "<HTML><BODY>\n<DIV>\n\ta\n</DIV>\n</BODY></HTML>\n"},
+        {"<DIV>\n    a \t b\n\nc\n<B>d</B> \n </DIV>", "<DIV>\n\t a b\n\t\n\tc\n\t<B>d</B>\n</DIV>\n"},
+        {"</DIV></DIV><DIV>a<hr/>", "</DIV>\n</DIV>\n<DIV>\n\ta\n\t<hr/>\n"},
+        {" \n<P>a  \t b\n", " \n<P>\na  \t b\n"},
+        {"Hello <B> you<X-Y>", "Hello  <B>  you<X-Y>"},
+        {"<DIV><!-- a\n  b --> <%  c  %><B>", "<DIV>\n\t<!-- a\n  b -->  <%  c  %><B>"},
+        {"<DIV>a  < b\n<B>", "<DIV>a < b\n\t<B>"},
+        {"<A\n\tHREF = 'a  >\n b'   <%  if (c > d)  %>  E=f>",
+         "<A HREF = 'a  >\n b' <%  if (c > d)  %> E=f>"},
+    };
+    for (const auto& [page, expected] : cases)
+        EXPECT_EQ(Beautified(page), ToCrLf(QString(expected))) << page;
+}
+
+TEST(Beautify, StopsIndentingAtTheDeepestIndent) {
+    const QString page = Beautified(QString("<DIV>").repeated(1000) + QString("</DIV>").repeated(1000));
+    EXPECT_TRUE(page.contains(QString(DeepestIndent, u'\t')));
+    EXPECT_FALSE(page.contains(QString(DeepestIndent + 1, u'\t')));
+    EXPECT_TRUE(page.endsWith("\r\n\t</DIV>\r\n</DIV>\r\n"));
+}
+
+TEST(Compress, LeavesOneSpaceBetweenWordsEvenAcrossTags) {
+    const Case cases[] = {
+        {"", ""},
+        {" \n<HTML>\n\t<BODY>  Hello \n <B> world</B>\n <I> </I> !</BODY>\n\n",
+         "<HTML><BODY>Hello <B>world</B> <I></I>!</BODY>\n\n"},
+        {"a  <  b <A\n B='>  c'>  <!-- >  d -->  <% >  e %>", "a < b <A\n B='>  c'><!-- >  d --><% >  e %>"},
+        {"a  b <!-- never   closed <P>  c", "a b <!-- never   closed <P>  c"},
+        {"no   tags", "no   tags"},
+    };
+    for (const auto& [page, expected] : cases)
+        EXPECT_EQ(Compressed(page), ToCrLf(QString(expected))) << page;
+}
+
+TEST(WhiteSpaceFilters, KeepVerbatimContentsExactly) {
+    for (const char* name : {"PRE", "textarea", "SCRIPT", "style"}) {
+        for (const char* contents : {"", " a  b ", "\r\n\tif (a<b)  <DIV>  \r\n"}) {
+            const QString element = QString("<%1>%2</%1>").arg(name, contents);
+            const QString page = "<DIV>" + element + "</DIV>";
+            EXPECT_EQ(Beautified(page), "<DIV>\r\n\t" + element + "\r\n</DIV>\r\n");
+            EXPECT_EQ(Compressed(page), page);
+        }
+    }
+}
+
+}  // namespace
