@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
     // By default malloc recycles a small run's memory but returns a large run's to the system after every
-    // iteration, so that only the large one would pay for page faults. Both sides of a ratio get the same terms.
+    // iteration, so that only the large one would pay for page faults. Both sides of a ratio get the same
+    // terms.
     mallopt(M_MMAP_THRESHOLD, INT_MAX);
     mallopt(M_TRIM_THRESHOLD, INT_MAX);
 

@@ -27,7 +27,7 @@ bool Render(const QString& drawing, const QString& picture) {
 int main(int argc, char** argv) {
     const QCoreApplication program(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    for (QString drawing : arguments.mid(2)) {
+    for (const QString& drawing : arguments.mid(2)) {
         if (!Render(drawing, arguments[1] + u'/' + drawing.chopped(3) + "jpg")) {
             qCritical("%s could not be rendered", qUtf8Printable(drawing));
             return 1;

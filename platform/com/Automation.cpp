@@ -80,7 +80,7 @@ std::optional<QVariant> FromVariant(const VARIANT& variant) {
         return std::nullopt;
 
     const auto read = [value]<class T>(T result) {
-        std::memcpy(&result, value, sizeof(T));
+        std::memcpy(&result, value, sizeof(T));  // NOLINT(bugprone-sizeof-expression): T may be a pointer
         return result;
     };
     switch (variant.vt & ~VT_BYREF) {

@@ -2,6 +2,8 @@
 
 #include "platform/utility/Text.h"
 
+#include <QList>
+
 namespace {
 
 /// Replaces `escapes` everywhere but in complete server blocks.
