@@ -64,6 +64,15 @@ void WizardForm::addPage(int page, const PageInfo& info, const Item& content) {
     m_pages[page] = {info, panel};
 }
 
+void WizardForm::addUnderPages(QWidget* panel) {
+    QSizePolicy policy = panel->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    panel->setSizePolicy(policy);
+    auto* frame = static_cast<QBoxLayout*>(layout());
+    frame->insertWidget(frame->indexOf(m_stack) + 1, panel);
+    m_stack->setMinimumHeight(0);
+}
+
 void WizardForm::ShowPage(int page) {
     m_Step = page;
     const auto found = m_pages.find(page);

@@ -24,6 +24,8 @@ protected:
 
     /// Pages may be added in any order.
     void addPage(int page, const PageInfo& info, const Item& content);
+    /// Something that stays while the pages change. It keeps its room when it is hidden.
+    void addUnderPages(QWidget* panel);
     /// For a page whose texts, buttons or focus depend on what came before.
     PageInfo& pageInfo(int page) { return m_pages.at(page).info; }
     void ShowPage(int page);

@@ -143,11 +143,12 @@ void ListViewInit(QTreeView* list) {
     list->header()->setSectionsMovable(false);
 }
 
-Options::Options(QObject* form, const QString& name, const QStringList& captions) : QButtonGroup(form) {
+Options::Options(QObject* form, const QString& name, const QStringList& captions, int firstIndex)
+    : QButtonGroup(form) {
     setObjectName(name);
-    for (int index = 0; index < captions.size(); ++index)
-        addButton(Named<QRadioButton>(ElementName(name, index), captions[index]), index);
-    choose(0);
+    for (int index = firstIndex; index < firstIndex + captions.size(); ++index)
+        addButton(Named<QRadioButton>(ElementName(name, index), captions[index - firstIndex]), index);
+    choose(firstIndex);
 }
 
 void Options::onChoice(const std::function<void(int)>& handler) {

@@ -73,7 +73,8 @@ void ListViewInit(QTreeView* list);
 /// A control array of option buttons, the first chosen. Lay out the whole array, or each `button(index)`.
 class Options : public QButtonGroup {
 public:
-    Options(QObject* form, const QString& name, const QStringList& captions);
+    /// `firstIndex` is for an array that is split into several groups.
+    Options(QObject* form, const QString& name, const QStringList& captions, int firstIndex = 0);
 
     int chosen() const { return checkedId(); }
     void choose(int index) { button(index)->setChecked(true); }
