@@ -9,6 +9,11 @@
 #include "wizards/page/frmQuickStartWiz.h"
 #include "wizards/structure/frmFrameWiz.h"
 #include "wizards/structure/frmTableWiz.h"
+#include "wizards/text/frmButtonWiz.h"
+#include "wizards/text/frmCalendarWiz.h"
+#include "wizards/text/frmGlossaryOfTermsWiz.h"
+#include "wizards/text/frmGradientTextColorWiz.h"
+#include "wizards/text/frmListWiz.h"
 
 Arms MemberArms() {
     static const Arm arms[] = {
@@ -26,6 +31,9 @@ Arms MemberArms() {
         WizardArm<frmMetaTagWiz>("MetaTagWizard"), WizardArm<frmQuickStartWiz>("QuickStartWizard"),
 
         // Text and graphics
+        WizardArm<frmButtonWiz>("ButtonWizard"), WizardArm<frmCalendarWiz>("CalendarWizard"),
+        WizardArm<frmGlossaryOfTermsWiz>("GlossaryOfTermsWizard"),
+        WizardArm<frmGradientTextColorWiz>("GradientTextColorWizard"), WizardArm<frmListWiz>("ListWizard"),
 
         // Scripts, media and advertising
 

@@ -1,0 +1,239 @@
+#include "host/HostFolders.h"
+#include "tests/support/MemberRig.h"
+#include "wizards/text/ButtonPicture.h"
+#include "wizards/text/ButtonTag.h"
+
+#include <QClipboard>
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char JpegError[] = "There was an error creating the button JPEG file.";
+
+QImage Preview(FormDriver& form) { return form.find<QLabel>("picButton")->pixmap().toImage(); }
+
+/// The smallest rectangle around the strongly red pixels.
+QRect RedArea(const QImage& picture) {
+    QRect area;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (const QColor color = picture.pixelColor(x, y); color.red() > 200 && color.green() < 100)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+class ButtonWizard : public MemberTest {
+protected:
+    /// A plain white template, in an images folder of the test's own.
+    void addTemplate(const QString& name, QSize size = {120, 30}) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        picture.setDotsPerMeterY(12'000);  // which must not change the size of the caption
+        EXPECT_TRUE(picture.save(folder.write("images/Template/" + name, {}), "JPEG"));
+        useOwnImages();
+    }
+
+    void useOwnImages() {
+        replaceHostMember("Plugin_ImagesPath", [this] { return folder.path("images/"); });
+    }
+
+    void finishAs(FormDriver& form, const QString& name) {
+        user.willChooseFile(folder.path(name));
+        form.finish();
+    }
+};
+
+TEST(ButtonPicture, PlacesEachLineByTheArithmetic) {
+    using enum CaptionAlignment;
+    const struct {
+        int textWidth, index, count;
+        CaptionAlignment alignment;
+        QPoint position;
+    } cases[] = {
+        {40, 0, 1, Center, {40, 8}}, {40, 0, 1, Left, {15, 8}},     {40, 0, 1, Right, {65, 8}},
+        {41, 0, 2, Center, {39, 2}}, {41, 1, 2, Right, {64, 15}},   {125, 0, 3, Center, {-3, -5}},
+        {125, 1, 3, Left, {15, 8}},  {125, 2, 3, Right, {-20, 21}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CaptionLinePosition({120, 30}, {c.textWidth, 13}, c.index, c.count, c.alignment),
+                  c.position);
+}
+
+TEST(ButtonTag, JoinsTheTrimmedLinesIntoTheAltText) {
+    EXPECT_EQ(BuildButtonTag("a.jpg", {120, 30}, {" Say \"hi\"", " <now> ", ""}),
+              R"(<IMG SRC="a.jpg" BORDER=0 WIDTH=120 HEIGHT=30 ALT="Say &quot;hi&quot; <now> ">)");
+}
+
+TEST_F(ButtonWizard, SavesAJpegWithTheCaptionInItsPlaceAndInsertsItsTag) {
+    addTemplate("Button/Plain/White.JPG", {200, 90});
+    folder.write("site/my art/other.txt", {});
+    ASSERT_TRUE(workspace().openDocument(folder.write("site/pages/index.html", "")));
+    const QString block = "\u2588";  // it fills its whole cell
+    run("ButtonWizard", [&](FormDriver& form) {
+        form.next(2);
+        EXPECT_FALSE(form.isEnabled("txtLine2"));
+        form.click("opgLines(2)");
+        form.enter("txtLine3", block + block);
+        form.click("opgLines(1)");
+        EXPECT_FALSE(form.isEnabled("txtLine3"));
+        form.enter("txtLine1", "");
+        form.enter("txtLine2", block);
+        form.click("opgAlign(2)");
+        form.next();
+        form.enter("cboFontName", "DejaVu Sans Mono");
+        form.enter("cboSize", "18");
+        user.willChooseColor("#FF0000");
+        form.click("cmdColor");
+        form.next();
+        finishAs(form, "site/my art/go.jpg");
+    });
+    EXPECT_EQ(document(),
+              "<IMG SRC=\"../my%20art/go.jpg\" BORDER=0 WIDTH=200 HEIGHT=90 ALT=\" " + block + "\">");
+
+    QFont font("DejaVu Sans Mono", -1, QFont::Bold);
+    font.setPixelSize(24);  // 18 points on the web
+    const QFontMetrics metrics(font);
+    const QRect red = RedArea(QImage::fromData(folder.read("site/my art/go.jpg"), "JPEG"));
+    EXPECT_NEAR(red.left(), 200 - 15 - metrics.horizontalAdvance(block), 1);
+    EXPECT_NEAR(red.width(), metrics.horizontalAdvance(block), 2);
+    EXPECT_NEAR(red.top(), 45, 1);
+    EXPECT_NEAR(red.height(), metrics.height(), 2);
+}
+
+TEST_F(ButtonWizard, RedrawsAtEveryChangeButAnUnusableSize) {
+    run("ButtonWizard", [&](FormDriver& form) {
+        EXPECT_FALSE(form.find("picPreview")->isVisible());
+        QImage last = Preview(form);
+        const auto changed = [&] { return std::exchange(last, Preview(form)) != Preview(form); };
+
+        form.next();
+        EXPECT_GE(form.items("lstGroups").size(), 3);
+        form.clickRow("lstGroups", 2);
+        EXPECT_TRUE(changed());
+        form.clickRow("lstTemplates", 1);
+        EXPECT_TRUE(changed());
+        form.next();
+        form.enter("txtLine1", "Home");
+        EXPECT_TRUE(changed());
+        for (const char* option : {"opgLines(1)", "opgAlign(0)"}) {
+            form.click(option);
+            EXPECT_TRUE(changed()) << option;
+        }
+
+        form.next();
+        EXPECT_EQ(form.text("cboFontName"), form.window()->fontInfo().family());
+        form.enter("cboFontName", "Liberation Serif");
+        EXPECT_TRUE(changed());
+        for (const char* size : {"", "big", "0", "-8", "nan", "1e9"}) {
+            form.enter("cboSize", size);
+            EXPECT_FALSE(changed()) << size;
+        }
+        for (const char* size : {"500", "10.5"}) {
+            form.enter("cboSize", size);
+            EXPECT_TRUE(changed()) << size;
+        }
+        for (const char* box : {"chkBold", "chkItalic"}) {
+            form.click(box);
+            EXPECT_TRUE(changed()) << box;
+        }
+    });
+}
+
+TEST_F(ButtonWizard, ABulletSkipsTheCaptionPagesAndHasNoCaption) {
+    addTemplate("Bullet/dots/a.jpg", {21, 100});
+    addTemplate("Bullet/dots/a b.jpg");
+    addTemplate("Bullet/dots/B.jpg");
+    addTemplate("Bullet/Stars/c.jpg");
+    ASSERT_TRUE(workspace().openDocument(folder.write("index.html", "")));
+    run("ButtonWizard", [&](FormDriver& form) {
+        form.click("opgType(1)");
+        form.next(2);
+        EXPECT_EQ(form.title(), "Wizard Complete");
+        form.previous();
+        EXPECT_EQ(form.title(), "Template Selection");
+        EXPECT_THAT(form.items("lstGroups"), ElementsAre("dots", "Stars"));
+        EXPECT_THAT(form.items("lstTemplates"), ElementsAre("a", "a b", "B"));
+        EXPECT_EQ(form.find("picButton")->geometry(), QRect(208, -6, 21, 100));
+        EXPECT_EQ(Preview(form), QImage(folder.path("images/Template/Bullet/dots/a.jpg")));
+        form.next();
+        finishAs(form, "dot");
+    });
+    EXPECT_EQ(document(), R"(<IMG SRC="dot" BORDER=0 WIDTH=21 HEIGHT=100>)");
+}
+
+TEST_F(ButtonWizard, WithNoDocumentOffersToSaveOrCopy) {
+    QImage shown;
+    QGuiApplication::clipboard()->setText("old");
+    run("ButtonWizard", [&](FormDriver& form) {
+        form.next(4);
+        EXPECT_FALSE(form.isEnabled("opgFinish(0)"));
+        EXPECT_TRUE(form.isChecked("opgFinish(1)"));
+        shown = Preview(form);
+        form.click("opgFinish(2)");
+        form.finish();
+        EXPECT_FALSE(form.isOpen());
+    });
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), shown);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+}
+
+TEST_F(ButtonWizard, ReplacesAFileOnlyAfterAskingAndOnlyByACompleteOne) {
+    openDocument("text");
+    folder.write("old.jpg", "old");
+    QString programFolder = folder.path("absent/");
+    replaceHostMember("Plugin_ProgramPath", [&] { return programFolder; });
+    run("ButtonWizard", [&](FormDriver& form) {
+        const auto overwrite = [&](QMessageBox::StandardButton answer) {
+            user.willAnswer(answer);
+            finishAs(form, "old.jpg");
+            return user.takeMessages().mid(1);  // after the dialog's own question
+        };
+        form.next(4);
+        form.click("opgFinish(1)");
+        EXPECT_THAT(overwrite(QMessageBox::No), ElementsAre());
+        EXPECT_THAT(overwrite(QMessageBox::Yes), ElementsAre(JpegError));
+        EXPECT_EQ(folder.read("old.jpg"), "old");
+
+        programFolder = ProgramFolder();
+        finishAs(form, "  ");
+        user.willChooseFile("/proc/button.jpg");  // not even the superuser can write there
+        form.finish();
+        EXPECT_THAT(user.takeMessages(), ElementsAre("Please enter a valid filename.", JpegError));
+
+        EXPECT_THAT(overwrite(QMessageBox::Yes), ElementsAre());
+        EXPECT_FALSE(form.isOpen());
+    });
+    EXPECT_FALSE(QImage::fromData(folder.read("old.jpg"), "JPEG").isNull());
+    EXPECT_EQ(document(), "text");
+}
+
+TEST_F(ButtonWizard, SavesNothingWithoutATemplatePicture) {
+    const auto expectRefusal = [&](FormDriver& form) {
+        while (form.isEnabled("cmdNext"))
+            form.next();
+        form.finish();
+        EXPECT_THAT(user.takeMessages(),
+                    ElementsAre("No template picture is loaded.  Please go back and select a template."));
+        EXPECT_TRUE(form.isOpen());
+    };
+    useOwnImages();
+    run("ButtonWizard", expectRefusal);  // there are no folders yet
+
+    addTemplate("Button/Plain/Good.jpg");
+    folder.write("images/Template/Button/Plain/Spoilt.jpg", "no picture");
+    run("ButtonWizard", [&](FormDriver& form) {
+        form.next();
+        form.clickRow("lstTemplates", 1);
+        EXPECT_EQ(form.text("picPreview"), "No template picture could be loaded.");
+        expectRefusal(form);
+    });
+    run("ButtonWizard", [&](FormDriver& form) {
+        form.click("opgType(1)");  // there are no bullets, so the button stays in the preview
+        EXPECT_FALSE(Preview(form).isNull());
+        expectRefusal(form);
+    });
+}
+
+}  // namespace

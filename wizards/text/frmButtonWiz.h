@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/WizardForm.h"
+#include "wizards/text/ButtonPicture.h"
+#include "wizards/text/ButtonPreview.h"
+
+#include <array>
+
+class frmButtonWiz final : public WizardForm {
+public:
+    frmButtonWiz();
+
+private:
+    enum Page { Type = 0, Template = 1, Captions = 2, Font = 3, Output = 4 };
+    enum Kind { ButtonKind = 0, BulletKind = 1 };
+    enum Destination { SaveAndInsert = 0, SaveOnly = 1, Clipboard = 2 };
+
+    void addTemplatePages();
+    void addCaptionPages();
+    void addOutputPage();
+    void connectControls();
+
+    void next() override;
+    void previous() override;
+    void finish() override;
+    void pageShown(int page) override;
+
+    bool isBullet() const { return opgType->chosen() == BulletKind; }
+    void listGroups();
+    void listTemplates();
+    void listFonts();
+    void enableCaptionBoxes();
+    QString templateFile() const;
+    ButtonCaption caption() const;
+    void SetButtonFont();
+    void RedrawButton();
+
+    void saveButton();
+    Status insertImageTag(const QString& jpegPath) const;
+
+    QString m_typeFolder;
+    QString m_drawnTemplate;
+    QFont m_buttonFont;
+
+    Options* opgType = new Options(this, "opgType", {"Button", "Bullet"});
+
+    QListWidget* lstGroups = ListBox("lstGroups");
+    QListWidget* lstTemplates = ListBox("lstTemplates");
+
+    Options* opgLines = new Options(this, "opgLines", {"1", "2", "3"});
+    std::array<QLineEdit*, 3> m_lineBoxes{TextBox("txtLine1", "Line 1"), TextBox("txtLine2", "Line 2"),
+                                          TextBox("txtLine3", "Line 3")};
+    Options* opgAlign = new Options(this, "opgAlign", {"Left", "Center", "Right"});
+
+    QComboBox* cboFontName = DropDownList("cboFontName");
+    QComboBox* cboSize = ComboBox("cboSize", {"8", "10", "12", "14", "18", "24", "36", "48", "72"});
+    QCheckBox* chkBold = CheckBox("chkBold", "Bold", true);
+    QCheckBox* chkItalic = CheckBox("chkItalic", "Italic");
+    ColorButton* cmdColor = colorButton("cmdColor", Colors::Black);
+
+    Options* opgFinish = new Options(
+        this, "opgFinish",
+        {"Save the button to a JPEG image file and insert an IMG tag for the button into the current open "
+         "document",
+         "Save the button to a JPEG image file",
+         "Copy the button to the clipboard for pasting into an image editing application"});
+
+    ButtonPreview* picPreview = Named<ButtonPreview>("picPreview");
+    QWidget* Frame1 = Padded{Group{"Preview", Row{Stretch{}, picPreview, Stretch{}}}}.toWidget("Frame1");
+};

@@ -1,0 +1,57 @@
+#include "wizards/text/frmGradientTextColorWiz.h"
+
+#include "core/Messages.h"
+#include "core/ThreadState.h"
+#include "platform/controls/Drawing.h"
+#include "wizards/text/GradientHtml.h"
+
+namespace {
+
+/// A band from the colour of one button to that of another.
+class GradientBand final : public QFrame {
+public:
+    GradientBand(ColorButton* left, ColorButton* right) : m_left(left), m_right(right) {
+        setFrameShape(QFrame::StyledPanel);
+        setFixedHeight(LinesHigh(this, 4));
+        left->onChosen = right->onChosen = [this] { update(); };
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        GradientFill(painter, contentsRect(), m_left->color(), m_right->color());
+        drawFrame(&painter);
+    }
+
+private:
+    const ColorButton* m_left;
+    const ColorButton* m_right;
+};
+
+}  // namespace
+
+frmGradientTextColorWiz::frmGradientTextColorWiz()
+    : WizardForm("frmGradientTextColorWiz", "Gradient Text Color Wizard") {
+    txtText->setText(Host().Plugin_CurrentDocumentSelText().valueOr({}));
+    addPage(
+        0,
+        {.title = "Gradient Setup",
+         .description = "Enter the content text of the gradient and design the gradient coloring.",
+         .buttons = Finish,
+         .focus = txtText},
+        Column{Note{"This wizard allows you to create a gradient color effect on some text, all through the "
+                    "use of FONT tags.  Simply type in the text to be colored, pick the starting and ending "
+                    "colors, and press the Finish button.  The appropriate HTML code to create the gradient "
+                    "effect will be inserted into your document."},
+               Fields{{"Text", txtText},
+                      {"Starting Color", Row{cmdColor1, Stretch{}}},
+                      {"Ending Color", Row{cmdColor2, Stretch{}}}},
+               Named<GradientBand>("picGradient", cmdColor1, cmdColor2)});
+    ShowPage(0);
+}
+
+void frmGradientTextColorWiz::finish() {
+    const auto html = BuildGradientHtml(txtText->text(), cmdColor1->color(), cmdColor2->color());
+    if (Succeeded(html))
+        deliverSelection(*html);
+}
