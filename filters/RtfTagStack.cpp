@@ -58,7 +58,7 @@ bool RtfTagStack::NeedsRTFTag(RTFTag type, int value) const {
 void RtfTagStack::OpenRTFTag(RTFTag type, int groupLevel, int value) {
     if (findInGroup(type, groupLevel) != m_tags.end())
         return;
-    m_tags.push_back({type, groupLevel, value});
+    m_tags.push_back({type, groupLevel, ValueText(type, value, m_tables)});
     valuesOf(type).push_back(value);
     writeStartTag(m_tags.back());
 }
@@ -102,8 +102,7 @@ RtfTagStack::Position RtfTagStack::findInGroup(RTFTag type, int groupLevel) {
 }
 
 void RtfTagStack::writeStartTag(const RTFOpenTag& tag) {
-    const QString value = ValueText(tag.TagType, tag.Value, m_tables);
     m_output += TextsOf(tag.TagType).start;
-    m_output += value;
+    m_output += tag.Value;
     m_output += TextsOf(tag.TagType).afterValue;
 }

@@ -16,7 +16,7 @@ public:
 
     /// Whether the value differs from the one in force, which is 0 while no tag of the type is open.
     bool NeedsRTFTag(RTFTag type, int value) const;
-    /// Unless the group has a tag of the type open already.
+    /// Unless the group has a tag of the type open already. A number that no table holds opens nothing.
     void OpenRTFTag(RTFTag type, int groupLevel, int value = 0);
     /// Only a tag that the group itself opened.
     void CloseRTFTag(RTFTag type, int groupLevel);
@@ -29,7 +29,7 @@ private:
     struct RTFOpenTag {
         RTFTag TagType;
         int GroupLevel;
-        int Value;
+        QString Value;  ///< as the start tag has it
     };
     using Position = std::vector<RTFOpenTag>::iterator;
 

@@ -109,6 +109,12 @@ TEST_F(RtfConversion, AsksAfterAnErrorAndGivesTheBareOutputForNo) {
     EXPECT_EQ(page(rtf), "<B>a</B>");
 }
 
+TEST_F(RtfConversion, ABadNumberIsAskedAboutOnceAndLeavesTheOtherTagsWhole) {
+    EXPECT_EQ(body("{\\rtf1" + Tables + R"(\pard\b a\f9 b\i c\b0 d\f1 e})"),
+              R"(<B>ab<I>c</I></B><I>d<FONT FACE="Arial">e</FONT></I>)");
+    EXPECT_EQ(questions.size(), 1);
+}
+
 TEST_F(RtfConversion, ReportsNumbersThatNoTableHoldsAndAFailingHost) {
     translate = [](int) { return Failure{"No such member."}; };
     const Case cases[] = {
@@ -122,7 +128,7 @@ TEST_F(RtfConversion, ReportsNumbersThatNoTableHoldsAndAFailingHost) {
     };
     for (const auto& [rtf, error] : cases) {
         questions.clear();
-        EXPECT_TRUE(body(QString("{%1\\pard end}").arg(rtf)).startsWith("end")) << rtf;
+        EXPECT_EQ(body(QString("{%1\\pard end}").arg(rtf)), "end") << rtf;
         EXPECT_EQ(questions.join(u'|').section(u'\n', 1, 1), error);
     }
 }
