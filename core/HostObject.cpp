@@ -52,7 +52,9 @@ Status HostObject::put_Plugin_Parameter(const QString& text) const {
 
 // Documents
 
-int HostObject::Plugin_DocumentCount() const { return number(u"Plugin_DocumentCount"); }
+Result<int> HostObject::countDocuments() const {
+    return Explained("The open documents could not be counted.", m_object.get<int>(u"Plugin_DocumentCount"));
+}
 
 Status HostObject::Plugin_NewDocument(const QString& extension) const {
     return Explained(

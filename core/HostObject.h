@@ -23,7 +23,9 @@ public:
     Status put_Plugin_Parameter(const QString& text) const;
 
     // Documents
-    int Plugin_DocumentCount() const;
+    int Plugin_DocumentCount() const { return countDocuments().valueOr(0); }
+    /// The same, for a caller that must not take a failure for 0.
+    Result<int> countDocuments() const;
     Status Plugin_NewDocument(const QString& extension = {}) const;
     Status Plugin_OpenDocument(const QString& path) const;
     bool Plugin_IsDocumentOpen(const QString& path) const;

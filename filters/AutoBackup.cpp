@@ -57,9 +57,12 @@ void DeleteLeftovers(const BackupRun& run) {
 }  // namespace
 
 void AutoBackupDocuments(Progress& progress) {
-    BackupRun run{progress, AsFolder(Host().Plugin_Parameter()), Host().Plugin_DocumentCount()};
-    if (run.folder.isEmpty())
+    const QString folder = AsFolder(Host().Plugin_Parameter());
+    const Result<int> count = Host().countDocuments();
+    if (folder.isEmpty() || !Succeeded(count))
         return;
+
+    BackupRun run{progress, folder, *count};
     if (run.count > 0)
         QDir().mkpath(run.folder);  // a failure shows when the copies are written
 

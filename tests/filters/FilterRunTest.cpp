@@ -125,6 +125,15 @@ TEST_F(FilterRun, BackupDeletesOnlyItsOwnLeftovers) {
     EXPECT_EQ(folder.read("backups/document1.bak"), "Untitled1.html\r\ntext");
 }
 
+TEST_F(FilterRun, BackupDeletesNothingWhenTheDocumentsCannotBeCounted) {
+    folder.write("backups/document1.bak", "old");
+    breakHostMember("Plugin_DocumentCount");
+    workspace().parameter = folder.path("backups/");
+    run("AutoBackup");
+    EXPECT_THAT(backups(), ElementsAre("document1.bak"));
+    EXPECT_THAT(takeOnlyMessage(), HasSubstr("The host refused."));
+}
+
 TEST_F(FilterRun, BackupKeepsThePredecessorOfAFailedCopyAndNamesItAtTheEnd) {
     for (int count = 0; count < 3; ++count)
         openDocument();
