@@ -28,6 +28,7 @@ frmGlossaryOfTermsWiz::frmGlossaryOfTermsWiz()
         lvwDefs->clearSelection();  // or a double click would take the next row too
     });
     ShowPage(0);
+    cmdAdd->setDefault(true);  // Enter in a box must not end the wizard without what was typed there
 }
 
 void frmGlossaryOfTermsWiz::addEntry() {

@@ -63,6 +63,17 @@ TEST_F(GlossaryWizard, KeepsItsListSortedAndFillsANewDocument) {
     EXPECT_EQ(workspace().documents().front()->text(), "other");
 }
 
+TEST_F(GlossaryWizard, EnterInABoxAddsTheEntry) {
+    run("GlossaryOfTermsWizard", [&](FormDriver& form) {
+        form.find("cmdFinish")->setFocus();  // which makes it the default button for a while
+        form.enter("txtTerm", "Cell");
+        form.enter("txtDef", "A box");
+        form.press(Qt::Key_Return);
+        EXPECT_TRUE(form.isOpen());
+        EXPECT_THAT(form.items("lvwDefs"), ElementsAre("Cell|A box"));
+    });
+}
+
 TEST_F(GlossaryWizard, WithoutANewDocumentWritesIntoNoOther) {
     openDocument("other");
     breakHostMember("Plugin_NewDocument");
