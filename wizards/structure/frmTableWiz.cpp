@@ -80,6 +80,7 @@ void frmTableWiz::addDesignPages() {
     m_gridArea->setWidget(picSample);
     m_gridArea->setWidgetResizable(true);
     m_gridArea->setFocusPolicy(Qt::NoFocus);
+    picSample->setFocusPolicy(Qt::ClickFocus);  // so that a click completes a number still being typed
     for (QSpinBox* spinner : {vsbColumns, vsbRows, vsbColspan, vsbRowspan})
         SetBold(spinner);
 
@@ -92,10 +93,10 @@ void frmTableWiz::addDesignPages() {
         Column{m_grid.place(Setup),
                Row{Grow{Column{Fields{{"Columns", Narrow{vsbColumns}}, {"Rows", Narrow{vsbRows}}},
                                Note{"Use the Rows/Columns arrows to set the number of rows and columns."}}},
-                   Grow{Column{
+                   Grow{Indented{Column{
                        Fields{{"Column Span", Narrow{vsbColspan}}, {"Row Span", Narrow{vsbRowspan}}},
                        Note{"Select a cell by clicking on it.  Once a cell is selected, use the Row/Column "
-                            "Span arrows to set the Rowspan and Colspan of the cell."}}}}});
+                            "Span arrows to set the Rowspan and Colspan of the cell."}}}}}});
 
     addPage(Attributes,
             {.title = "Table Attributes",

@@ -74,6 +74,17 @@ TEST_F(TableWizard, DrawsTheSelectedCellAndDropsItWhenTheGridShrinks) {
     });
 }
 
+TEST_F(TableWizard, TakesANumberStillBeingTypedBeforeAClickOnTheGrid) {
+    openDocument();
+    run("TableWizard", [&](FormDriver& form) {
+        form.next();
+        form.find("vsbColumns")->setFocus(Qt::TabFocusReason);
+        form.press(Qt::Key_5);
+        ClickCell(form, 1, 1);
+        EXPECT_EQ(form.text("vsbColumns"), "5");
+    });
+}
+
 TEST_F(TableWizard, ImportsFromTheSelectionTheClipboardAndAFile) {
     const QString path = folder.write("data.txt", "caf\xE9\rb\r\rc\r");
     QGuiApplication::clipboard()->setText("café\tb\nc\n");
