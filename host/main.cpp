@@ -8,6 +8,8 @@
 #include "platform/utility/Registry.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 
 #include <cstdio>
 
@@ -15,8 +17,10 @@ namespace {
 
 enum ExitStatus { Done = 0, NotDone = 1, WrongCommandLine = 2 };
 
+void Say(const QString& text) { std::fprintf(stderr, "hexlume: %s\n", qUtf8Printable(text)); }
+
 int Exit(ExitStatus status, const QString& reason) {
-    std::fprintf(stderr, "hexlume: %s\n", qUtf8Printable(reason));
+    Say(reason);
     return status;
 }
 
@@ -57,6 +61,14 @@ int ListMembers(const Plugin& plugin) {
     return Print(lines.toUtf8());
 }
 
+// The window system keeps no copy of what a program puts on the clipboard.
+void WarnOfCopiedPicture() {
+    const QClipboard* clipboard = HasDisplay() ? QApplication::clipboard() : nullptr;
+    if (clipboard && clipboard->ownsClipboard() && clipboard->mimeData()->hasImage())
+        Say("The copied picture is gone when this program ends, unless a clipboard manager keeps it.  "
+            "From the editor it can be pasted for as long as the editor is open.");
+}
+
 int RunMember(const CommandLine& line, const Plugin& plugin, Workspace& workspace) {
     if (!plugin.hasMember(line.member))
         return Exit(WrongCommandLine,
@@ -68,6 +80,7 @@ int RunMember(const CommandLine& line, const Plugin& plugin, Workspace& workspac
     const Result<bool> started = plugin.start(line.member, workspace, MakeDispatch(HostMembers(workspace)));
     if (!started)
         return Exit(NotDone, started.reason());
+    WarnOfCopiedPicture();
     const int printed = workspace.current() ? Print(workspace.current()->bytes()) : Done;
     return *started ? printed : NotDone;
 }
