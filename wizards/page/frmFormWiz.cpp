@@ -21,38 +21,31 @@ frmFormWiz::frmFormWiz() : WizardForm("frmFormWiz", "Form Wizard") {
 }
 
 void frmFormWiz::addFormPages() {
-    addPage(
-        Setup,
-        {.title = "Form Setup",
-         .description = "Specify the attributes of the FORM tag block.",
-         .buttons = Next,
-         .focus = chkInsertForm},
-        Column{Note{"The Form Wizard creates data input forms for your web page, using text fields, "
-                    "listboxes, and "
-                    "other standard input controls.  You specify which controls to use for your form and the "
-                    "wizard will generate all the HTML necessary to enable it."},
-               Note{"For a form to work, all input controls must be surrounded by a FORM tag block.  Please "
-                    "indicate whether you'd like to insert this tag block upon wizard completion.  If you do "
-                    "wish "
-                    "to insert it, configure the form below."},
-               chkInsertForm,
-               Group{"Form Attributes", Fields{{"Method", opgMethod->button(0)},
-                                               {"", opgMethod->button(1)},
-                                               {"Action", cboAction}}}});
+    addPage(Setup,
+            {.title = "Form Setup",
+             .description = "Specify the attributes of the FORM tag block.",
+             .buttons = Next,
+             .focus = chkInsertForm},
+            Column{Note{"The Form Wizard creates data input forms for your web page, using text fields, "
+                        "listboxes, and other standard input controls.  You specify which controls to use "
+                        "for your form and the wizard will generate all the HTML necessary to enable it."},
+                   Note{"For a form to work, all input controls must be surrounded by a FORM tag block.  "
+                        "Please indicate whether you'd like to insert this tag block upon wizard completion. "
+                        " If you do wish to insert it, configure the form below."},
+                   chkInsertForm,
+                   Group{"Form Attributes", Fields{{"Method", opgMethod->button(0)},
+                                                   {"", opgMethod->button(1)},
+                                                   {"Action", cboAction}}}});
 
-    addPage(
-        ControlList,
-        {.title = "Form Control List",
-         .description = "Design the controls in the form.",
-         .buttons = Previous | Next | Finish,
-         .focus = cmdInsert},
-        Column{
-            Note{
-                "Below is a list of the controls currently in your form.  To add a new control, select it in "
-                "the "
-                "drop-down list and press Insert.  Press the Next button to preview what the form looks like "
-                "in a web browser."},
-            Row{cboInsertControl, cmdInsert, cmdRemove, cmdUp, cmdDown}, lvwControls});
+    addPage(ControlList,
+            {.title = "Form Control List",
+             .description = "Design the controls in the form.",
+             .buttons = Previous | Next | Finish,
+             .focus = cmdInsert},
+            Column{Note{"Below is a list of the controls currently in your form.  To add a new control, "
+                        "select it in the drop-down list and press Insert.  Press the Next button to preview "
+                        "what the form looks like in a web browser."},
+                   Row{cboInsertControl, cmdInsert, cmdRemove, cmdUp, cmdDown}, lvwControls});
 
     addPage(
         Preview,
@@ -99,8 +92,7 @@ void frmFormWiz::next() {
             ShowPage(ControlList);
     } else if (lvwControls->topLevelItemCount() == 0) {
         refuse("No controls are currently listed in the form meaning that the Form Preview will be empty.  "
-               "Please add "
-               "controls before continuing.");
+               "Please add controls before continuing.");
     } else {
         ShowPage(Preview);
         WritePreview(brwWebBrowser, "Form", formMarkup(true));
@@ -112,8 +104,7 @@ void frmFormWiz::finish() {
         deliverSelection(formMarkup(chkInsertForm->isChecked()));
     else
         refuse("You have selected not to create a FORM tag block and no controls are currently listed in the "
-               "form.  "
-               "Please allow the FORM tag block to be created or add controls before continuing.");
+               "form.  Please allow the FORM tag block to be created or add controls before continuing.");
 }
 
 void frmFormWiz::openControlPage() {

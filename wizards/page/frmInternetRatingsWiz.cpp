@@ -15,25 +15,20 @@ frmInternetRatingsWiz::frmInternetRatingsWiz()
 }
 
 void frmInternetRatingsWiz::addPages() {
-    addPage(
-        Introduction,
-        {.title = "Internet Ratings Wizard Description",
-         .description = "Learn more about Internet ratings.",
-         .buttons = Next,
-         .focus = cmdNext},
-        Column{
-            Note{"The Internet Ratings Wizard generates a META tag describing the content of a web page, "
-                 "using "
-                 "the PICS (Platform for Internet Content Selection) standard.  Web browsers can be set to "
-                 "filter out different levels of content types, thus providing a safe browsing environment "
-                 "for "
-                 "children."},
-            Note{"This wizard creates Internet ratings using the SafeSurf system.  The SafeSurf system rates "
-                 "content not only on the content itself, but also on how the content is presented.  For "
-                 "example, you can discern between nudity which is presented as a work of art and nudity "
-                 "which "
-                 "appeals to prurient interests."},
-            Stretch{}, Note{"The categories and levels are those of the SafeSurf Rating System."}});
+    addPage(Introduction,
+            {.title = "Internet Ratings Wizard Description",
+             .description = "Learn more about Internet ratings.",
+             .buttons = Next,
+             .focus = cmdNext},
+            Column{Note{"The Internet Ratings Wizard generates a META tag describing the content of a web "
+                        "page, using the PICS (Platform for Internet Content Selection) standard.  Web "
+                        "browsers can be set to filter out different levels of content types, thus providing "
+                        "a safe browsing environment for children."},
+                   Note{"This wizard creates Internet ratings using the SafeSurf system.  The SafeSurf "
+                        "system rates content not only on the content itself, but also on how the content is "
+                        "presented.  For example, you can discern between nudity which is presented as a "
+                        "work of art and nudity which appeals to prurient interests."},
+                   Stretch{}, Note{"The categories and levels are those of the SafeSurf Rating System."}});
 
     addPage(Rating,
             {.title = "SafeSurf Ratings System",
@@ -51,10 +46,8 @@ void frmInternetRatingsWiz::addPages() {
              .buttons = Previous | Finish,
              .focus = cmdFinish},
             Note{"When you press the Finish button, the Internet Ratings Wizard will insert a META tag in "
-                 "PICS format "
-                 "containing your page's content rating into your document.  Please make sure that the META "
-                 "tag is "
-                 "contained within the HEAD tag block of your document.  "});
+                 "PICS format containing your page's content rating into your document.  Please make sure "
+                 "that the META tag is contained within the HEAD tag block of your document.  "});
 }
 
 void frmInternetRatingsWiz::next() {

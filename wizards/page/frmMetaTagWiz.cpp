@@ -38,47 +38,37 @@ void frmMetaTagWiz::addTabs() {
 
     addTab("Refresh",
            "Setting the HTTP-EQUIV attribute of a META tag to Refresh causes the browser to refresh the page "
-           "after the "
-           "specified delay time.  If a URL is entered, the browser will jump to the specified URL after the "
-           "amount of "
-           "delay time occurs.",
+           "after the specified delay time.  If a URL is entered, the browser will jump to the specified URL "
+           "after the amount of delay time occurs.",
            Fields{{"Delay", Narrow{txtDelay, "seconds"}}, {"URL", cboURL}},
            [this] { return RefreshTag(txtDelay->text(), cboURL->currentText()); });
 
     addTab("Expiration",
            "Expiration information is mostly used by searching engines.  The engines will make header "
-           "requests to your "
-           "page.  The expiration information returned in this request tells the engine that the page is "
-           "only valid "
-           "until the date/time specified.  After that, the engine should revisit the page and update the "
-           "information "
-           "that their server has on your page.",
+           "requests to your page.  The expiration information returned in this request tells the engine "
+           "that the page is only valid until the date/time specified.  After that, the engine should "
+           "revisit the page and update the information that their server has on your page.",
            Fields{{"Page expires in", Narrow{cboExpire, 18}}},
            [this] { return ExpirationTag(QDateTime::currentDateTimeUtc(), lifetimeInDays()); });
 
     addTab("Keywords",
            "Keywords are mostly used by searching engines.  Searching engines retain the word list specified "
-           "in META "
-           "tags with an NAME value of Keywords.  When a query is made, the engine searches through all its "
-           "records "
-           "for matching keywords.  Keywords are recommended to be no longer than 1000 characters.  The "
-           "textbox below "
-           "will limit your keywords list to 1000 characters.",
+           "in META tags with an NAME value of Keywords.  When a query is made, the engine searches through "
+           "all its records for matching keywords.  Keywords are recommended to be no longer than 1000 "
+           "characters.  The textbox below will limit your keywords list to 1000 characters.",
            Column{Note{"Keywords list (separate keywords by commas):"}, txtKeywords},
            [this] { return MetaTag("keywords", {}, txtKeywords->text()); });
 
-    addTab(
-        "Description",
-        "Description provides a description of the document to search engines.  The description is "
-        "recommended to "
-        "be no longer than 200 characters.  The textbox below will limit your description to 200 characters.",
-        Column{Note{"Description:"}, txtDescription},
-        [this] { return MetaTag("description", {}, txtDescription->text()); });
+    addTab("Description",
+           "Description provides a description of the document to search engines.  The description is "
+           "recommended to be no longer than 200 characters.  The textbox below will limit your description "
+           "to 200 characters.",
+           Column{Note{"Description:"}, txtDescription},
+           [this] { return MetaTag("description", {}, txtDescription->text()); });
 
     addTab("Transitions",
            "Create a page transition by specifying the parameters below.  This functionality is only "
-           "supported in "
-           "Internet Explorer browsers.",
+           "supported in Internet Explorer browsers.",
            Column{Note{"Transition Effect:"},
                   Row{Grow{lstEffect}, Grow{Column{Fields{{"Event", cboEvent},
                                                           {"Duration", Narrow{txtDuration, "second(s)"}}}}}}},

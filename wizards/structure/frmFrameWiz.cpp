@@ -20,20 +20,17 @@ frmFrameWiz::frmFrameWiz() : WizardForm("frmFrameWiz", "Frame Wizard") {
 }
 
 void frmFrameWiz::addPages() {
-    addPage(
-        Templates,
-        {.title = "Frameset Template Selection",
-         .description = "Select a frame template from which to base your frame set.",
-         .buttons = Next,
-         .focus = cboTemplates},
-        Column{
-            m_drawing.place(Templates),
-            Note{
-                "The Frame Wizard allows you to visually design a frameset in three simple steps.  The first "
-                "step is to select a frameset template with which to begin.  If you would prefer not to use "
-                "a "
-                "template, select Blank Frameset.  Any of these templates may be altered in the next step."},
-            cboTemplates});
+    addPage(Templates,
+            {.title = "Frameset Template Selection",
+             .description = "Select a frame template from which to base your frame set.",
+             .buttons = Next,
+             .focus = cboTemplates},
+            Column{m_drawing.place(Templates),
+                   Note{"The Frame Wizard allows you to visually design a frameset in three simple steps.  "
+                        "The first step is to select a frameset template with which to begin.  If you would "
+                        "prefer not to use a template, select Blank Frameset.  Any of these templates may be "
+                        "altered in the next step."},
+                   cboTemplates});
 
     addPage(
         Construction,
@@ -76,8 +73,7 @@ void frmFrameWiz::previous() {
         LoadFrameTemplate(cboTemplates->currentIndex());
     if (step() == Attributes) {
         if (!AskYesNo("Returning to the Frame Construction step will erase any settings you have set in this "
-                      "step.  "
-                      "Would you like to continue?"))
+                      "step.  Would you like to continue?"))
             return;
         SelectFrame(NoFrame);
     }

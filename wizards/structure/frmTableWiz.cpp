@@ -51,9 +51,8 @@ void frmTableWiz::addImportPages() {
          .buttons = Next},
         Column{
             Note{"The Table Wizard provides a graphical user interface for designing tables.  It has the "
-                 "ability "
-                 "to import data from a variety of sources, allows for intuitive design of table layouts and "
-                 "cell attributes, and lets you preview your table before you insert it."},
+                 "ability to import data from a variety of sources, allows for intuitive design of table "
+                 "layouts and cell attributes, and lets you preview your table before you insert it."},
             Note{
                 "The first step in the wizard is to import data for your table.  If you would like to import "
                 "data, select the import method below.  You can always manually enter or modify data into "
