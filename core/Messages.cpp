@@ -24,6 +24,7 @@ int ShowMessageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::Sta
     box.setTextFormat(Qt::PlainText);
     box.setText(lines);
     box.setDefaultButton(defaultButton);
+    const OverridePointer noHourglass(Qt::ArrowCursor);
     return box.exec();
 }
 

@@ -40,9 +40,9 @@ bool EventPacer::isDue() {
     return true;
 }
 
-Hourglass::Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+OverridePointer::OverridePointer(Qt::CursorShape shape) { QGuiApplication::setOverrideCursor(shape); }
 
-Hourglass::~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+OverridePointer::~OverridePointer() { QGuiApplication::restoreOverrideCursor(); }
 
 QString ClipboardText() {
     const QMimeData* contents = QGuiApplication::clipboard()->mimeData();

@@ -29,12 +29,16 @@ private:
     QElapsedTimer m_sinceLast;
 };
 
-/// Shows the hourglass for as long as it lives.
-class Hourglass {
+/// Shows that mouse pointer everywhere, for as long as it lives.
+class OverridePointer {
 public:
-    Hourglass();
-    ~Hourglass();
-    Q_DISABLE_COPY_MOVE(Hourglass)
+    explicit OverridePointer(Qt::CursorShape shape);
+    ~OverridePointer();
+    Q_DISABLE_COPY_MOVE(OverridePointer)
+};
+
+struct Hourglass : OverridePointer {
+    Hourglass() : OverridePointer(Qt::WaitCursor) {}
 };
 
 /// The clipboard's plain text or, when it has none, its raw rich text. Lines end with CR LF.
