@@ -46,9 +46,23 @@ void FormDriver::clickAt(const QString& name, QPoint point, Qt::MouseButton butt
 }
 
 void FormDriver::clickRow(const QString& name, int row, Qt::KeyboardModifiers modifiers) {
+    clickItem(name, find<QAbstractItemView>(name)->model()->index(row, 0), modifiers);
+}
+
+void FormDriver::doubleClickRow(const QString& name, int row) {
+    doubleClickItem(name, find<QAbstractItemView>(name)->model()->index(row, 0));
+}
+
+void FormDriver::doubleClickItem(const QString& name, const QModelIndex& index) {
+    clickItem(name, index);
+    auto* list = find<QAbstractItemView>(name);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    screenshot();
+}
+
+void FormDriver::clickItem(const QString& name, const QModelIndex& index, Qt::KeyboardModifiers modifiers) {
     auto* list = qobject_cast<QAbstractItemView*>(usable(name));
-    const QModelIndex index = list ? list->model()->index(row, 0) : QModelIndex();
-    if (!index.isValid())
+    if (!list || !index.isValid())
         Cannot("no such row in: ", name);
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualRect(index).center());

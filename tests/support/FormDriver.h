@@ -33,6 +33,10 @@ public:
     void clickAt(const QString& name, QPoint point, Qt::MouseButton button = Qt::LeftButton);
     /// Clicks a row of a list.
     void clickRow(const QString& name, int row, Qt::KeyboardModifiers modifiers = {});
+    void doubleClickRow(const QString& name, int row);
+    /// The same for a node of a tree or a cell of a grid.
+    void clickItem(const QString& name, const QModelIndex& index, Qt::KeyboardModifiers modifiers = {});
+    void doubleClickItem(const QString& name, const QModelIndex& index);
     /// Enters a text box, memo, combo box or spinner and replaces its text; picks the item of a drop-down
     /// list.
     void enter(const QString& name, const QString& text);
