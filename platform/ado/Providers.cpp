@@ -1,0 +1,132 @@
+#include "platform/ado/Providers.h"
+
+#include "platform/ado/ConnectionString.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace Ado {
+
+namespace {
+
+/// An OLE DB provider, and the driver that does its work.
+const struct Provider {
+    const char* name;  // a version may follow it
+    const char* driver;
+    const char* dataSource;  // the driver's keyword for "Data Source"
+} Providers[] = {
+    {"Microsoft.Jet.OLEDB", AccessDriver, "DBQ"},
+    {"SQLOLEDB", SqlServerDriver, "SERVER"},
+    {"MSDAORA", "Microsoft ODBC for Oracle", "SERVER"},
+};
+
+const struct {
+    const char* named;
+    const char* used;
+} Drivers[] = {{"Microsoft Access Driver (*.mdb)", AccessDriver}, {"SQL Server", SqlServerDriver}};
+
+const struct {
+    const char* provider;
+    const char* driver;
+} Keywords[] = {
+    {"User Id", "UID"},
+    {"Password", "PWD"},
+    {"Initial Catalog", "DATABASE"},
+    {"Current Language", "LANGUAGE"},
+    {"Network Address", "ADDRESS"},
+    {"Packet Size", "PacketSize"},
+    {"Application Name", "APP"},
+    {"Workstation ID", "WSID"},
+};
+
+bool Same(const QString& one, const QString& other) { return one.compare(other, Qt::CaseInsensitive) == 0; }
+
+void Remove(Parameters& parameters, const QString& name) {
+    parameters.removeIf([&](const Parameter& parameter) { return Same(parameter.first, name); });
+}
+
+void Set(Parameters& parameters, const QString& name, const QString& value) {
+    Remove(parameters, name);
+    parameters.prepend({name, value});
+}
+
+void Rename(Parameters& parameters, const QString& from, const QString& to) {
+    for (auto& [name, value] : parameters)
+        if (Same(name, from))
+            name = to;
+}
+
+Status ReplaceProvider(Parameters& parameters) {
+    const QString name = ValueOf(parameters, u"Provider");
+    Remove(parameters, "Provider");
+    if (name.isEmpty() || name.startsWith("MSDASQL", Qt::CaseInsensitive))
+        return {};
+    const auto* provider = std::ranges::find_if(
+        Providers, [&](const Provider& known) { return name.startsWith(known.name, Qt::CaseInsensitive); });
+    if (provider == std::end(Providers))
+        return Failure{QString("The provider \"%1\" is not available.").arg(name)};
+    Set(parameters, "DRIVER", provider->driver);
+    Rename(parameters, "Data Source", provider->dataSource);
+    for (const auto& keyword : Keywords)
+        Rename(parameters, keyword.provider, keyword.driver);
+    return {};
+}
+
+/// A server is named "host" or "host,port", and this machine also "(local)" or ".".
+void AdaptForSqlServer(Parameters& parameters) {
+    const QString server = ValueOf(parameters, u"SERVER");
+    const QString host = server.section(u',', 0, 0).trimmed();
+    if (server.contains(u','))
+        Set(parameters, "PORT", server.section(u',', 1).trimmed());
+    Set(parameters, "SERVER", host.isEmpty() || host == "." || Same(host, "(local)") ? "localhost" : host);
+    Set(parameters, "ClientCharset", "UTF-8");
+}
+
+bool NeedsBraces(const QString& value) {
+    return value.contains(u';') || value.startsWith(u'{') || value != value.trimmed();
+}
+
+QString OdbcString(const Parameters& parameters) {
+    QString text;
+    for (auto [name, value] : parameters) {
+        if (value.isEmpty())
+            continue;
+        // Some drivers decode "%" and "+" in a password that has no braces.
+        const bool braced = NeedsBraces(value) || Same(name, "DRIVER") || IsPasswordName(name);
+        text += name + u'=' + (braced ? u'{' + value.replace("}", "}}") + u'}' : value) + u';';
+    }
+    return text;
+}
+
+}  // namespace
+
+Result<OdbcSource> ToOdbcSource(const QString& connectionString) {
+    Parameters parameters = ParseConnectionString(connectionString);
+    if (const Status replaced = ReplaceProvider(parameters); !replaced)
+        return replaced.failure();
+    for (const auto& [named, used] : Drivers)
+        if (Same(ValueOf(parameters, u"DRIVER"), named))
+            Set(parameters, "DRIVER", used);
+
+    const QString driver = ValueOf(parameters, u"DRIVER");
+    QString file;
+    if (Same(driver, SqlServerDriver)) {
+        AdaptForSqlServer(parameters);
+    } else if (Same(driver, AccessDriver)) {
+        file = ValueOf(parameters, u"DBQ");
+        Set(parameters, "DBQ", file);  // the driver takes the keyword in capitals only
+        // It has no use for a password, and would quote one in its error messages.
+        parameters.removeIf([](const Parameter& parameter) { return IsPasswordName(parameter.first); });
+    } else if (driver.startsWith("SQLite", Qt::CaseInsensitive)) {
+        file = ValueOf(parameters, u"Database");
+        if (NeedsBraces(file))  // the driver knows no braces
+            Set(parameters, "Database", "file:" + QUrl::toPercentEncoding(file, "/"));
+    }
+    // SQLite would create a missing file, and may stand behind any DSN. It must read this before any value
+    // that it cannot parse; other drivers ignore it.
+    Set(parameters, "NoCreat", "1");
+    return OdbcSource{OdbcString(parameters), file};
+}
+
+}  // namespace Ado

@@ -1,0 +1,104 @@
+#include "platform/ado/Statement.h"
+
+#include <sqlext.h>
+
+#include <cstring>
+
+namespace Ado {
+
+namespace {
+constexpr SQLLEN PieceSize = 16'384;
+constexpr qsizetype RecordsPerStep = 256;
+}  // namespace
+
+Statement::Statement(const OdbcHandle& connection) : m_handle(OdbcHandle::statement(connection)) {
+    SQLUSMALLINT supported = SQL_FALSE;
+    SQLGetFunctions(connection.get(), SQL_API_SQLMORERESULTS, &supported);
+    m_runsBatches = supported == SQL_TRUE;
+}
+
+Result<Recordset> Statement::results(short returnCode, const KeepWorking& keepWorking) const {
+    // SQL_NO_DATA here is a change that met no row.
+    if (!SQL_SUCCEEDED(returnCode) && returnCode != SQL_NO_DATA)
+        return m_handle.failure();
+    Result<Recordset> first;
+    do {
+        if (first->Fields().isEmpty())
+            first = fetch(keepWorking);
+        if (!first || !m_runsBatches)
+            return first;
+        returnCode = SQLMoreResults(get());
+    } while (SQL_SUCCEEDED(returnCode));
+    if (returnCode != SQL_NO_DATA)
+        return m_handle.failure();
+    return first;
+}
+
+Result<QList<Field>> Statement::describe() const {
+    SQLSMALLINT count = 0;
+    if (!SQL_SUCCEEDED(SQLNumResultCols(get(), &count)))
+        return m_handle.failure();
+    QList<Field> fields;
+    for (int column = 1; column <= count; ++column) {
+        OdbcBuffer name;
+        SQLSMALLINT length = 0;
+        SQLSMALLINT type = 0;
+        SQLULEN size = 0;
+        SQLSMALLINT decimals = 0;
+        SQLSMALLINT nullable = SQL_NULLABLE_UNKNOWN;
+        if (!SQL_SUCCEEDED(SQLDescribeCol(get(), column, name.bytes, OdbcBuffer::Size, &length, &type, &size,
+                                          &decimals, &nullable)))
+            return m_handle.failure();
+        SQLLEN identity = SQL_FALSE;  // not every driver can tell
+        SQLColAttribute(get(), column, SQL_DESC_AUTO_UNIQUE_VALUE, nullptr, 0, nullptr, &identity);
+        fields.append({.Name = name.text(),
+                       .sqlType = type,
+                       .size = static_cast<qint64>(size),
+                       .nullable = nullable != SQL_NO_NULLS,
+                       .identity = identity == SQL_TRUE});
+    }
+    return fields;
+}
+
+Result<Recordset> Statement::fetch(const KeepWorking& keepWorking) const {
+    const auto fields = describe();
+    if (!fields)
+        return fields.failure();
+    Recordset records(*fields);
+    if (fields->isEmpty())
+        return records;
+
+    SQLRETURN fetched = SQL_SUCCESS;
+    for (qsizetype count = 1; fetched = SQLFetch(get()), SQL_SUCCEEDED(fetched); ++count) {
+        unsigned short column = 0;
+        for (const Field& field : *fields)
+            if (!fetchValue(++column, field.isBinary(), records))
+                return m_handle.failure();
+        if (count % RecordsPerStep == 0 && keepWorking && !keepWorking())
+            return Failure{"The query was stopped."};
+    }
+    if (fetched != SQL_NO_DATA)
+        return m_handle.failure();
+    return records;
+}
+
+bool Statement::fetchValue(unsigned short column, bool binary, Recordset& into) const {
+    const SQLLEN room = binary ? PieceSize : PieceSize - 1;  // text gets a closing zero
+    char piece[PieceSize];
+    SQLLEN remaining = 0;
+    for (bool more = true; more;) {
+        const SQLRETURN read =
+            SQLGetData(get(), column, binary ? SQL_C_BINARY : SQL_C_CHAR, piece, PieceSize, &remaining);
+        if (read == SQL_NO_DATA || (SQL_SUCCEEDED(read) && remaining == SQL_NULL_DATA))
+            break;
+        if (!SQL_SUCCEEDED(read))
+            return false;
+        more = remaining == SQL_NO_TOTAL || remaining > room;
+        // A driver may end a piece of text early, rather than split a character.
+        into.appendPiece(piece, !more ? remaining : binary ? room : strnlen(piece, room));
+    }
+    into.endValue(remaining == SQL_NULL_DATA);
+    return true;
+}
+
+}  // namespace Ado
