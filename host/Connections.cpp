@@ -1,6 +1,7 @@
 #include "host/Connections.h"
 
 #include "BuildSettings.h"
+#include "platform/ado/ConnectionString.h"
 #include "platform/utility/Files.h"
 #include "platform/utility/Registry.h"
 #include "platform/utility/Scramble.h"
@@ -15,6 +16,13 @@
 namespace {
 
 QString ConnectionsFile() { return ConfigFolder() + "connections.json"; }
+
+DataConnection Sample() {
+    return {
+        "Sample", DP_ODBC, OD_NONE,
+        Ado::ComposeConnectionString(
+            {{"Provider", "MSDASQL"}, {"DRIVER", "{SQLite3}"}, {"DATABASE", ConfigFolder() + "Sample.db"}})};
+}
 
 // Base 64 first, since the scrambler takes Windows-1252 only.
 QString Scrambled(const QString& text) {
@@ -56,9 +64,9 @@ Status Save(const QList<DataConnection>& connections) {
 
 }  // namespace
 
-Connections::Connections() {
+Connections::Connections() : m_all{Sample()} {
     if (auto stored = Load())
-        m_all = std::move(*stored);
+        m_all += *stored;
     else
         m_loaded = stored.failure();
 }
@@ -78,7 +86,7 @@ Status Connections::add(const DataConnection& connection) {
         return m_loaded;
     if (std::ranges::count(m_all, connection.name, &DataConnection::name) > 0)
         return Failure{QString("There already is a data connection named \"%1\".").arg(connection.name)};
-    Status saved = Save(m_all + QList{connection});
+    Status saved = Save(m_all.sliced(1) + QList{connection});
     if (saved) {
         m_all.append(connection);
         m_current = connection;

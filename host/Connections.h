@@ -13,6 +13,7 @@ struct DataConnection {
 };
 
 /// The user's data connections, kept in a file that only its owner can read, their strings scrambled.
+/// The first is always "Sample", to a small database in the configuration folder; it is not in the file.
 class Connections {
 public:
     Connections();

@@ -2,6 +2,7 @@
 
 #include "host/HostFolders.h"
 #include "host/HostSettings.h"
+#include "host/ServerScript.h"
 #include "host/SpecialCharacters.h"
 #include "host/StringResources.h"
 #include "host/Workspace.h"
@@ -47,6 +48,11 @@ DispatchHandler ReadNumbered(Workspace& workspace, Read read) {
     };
 }
 
+/// This editor tells only two kinds of place apart: 1 inside a server script, 0 anywhere else.
+int CaretToken(const Document* document) {
+    return document && EndsInServerScript(document->text().first(document->selection().start)) ? 1 : 0;
+}
+
 Members RunMembers(Workspace& workspace) {
     return {
         {"Plugin_Name", [] { return QString("Hexlume"); }},
@@ -84,6 +90,7 @@ Members DocumentMembers(Workspace& workspace) {
          ChangeCurrent<QString>(workspace, &Document::replaceSelection)},
         {"Plugin_CurrentDocumentSelStart", {}, ChangeCurrent<int>(workspace, moveCaret)},
         {"Plugin_CurrentDocumentSelLength", {}, ChangeCurrent<int>(workspace, extendSelection)},
+        {"Plugin_CurrentDocumentToken", [&] { return CaretToken(workspace.current()); }},
     };
 }
 
