@@ -1,5 +1,8 @@
 #include "library/MemberArms.h"
 
+#include "data/frmConnectionWiz.h"
+#include "data/frmSQLQueryBuilder.h"
+#include "data/frmSQLWiz.h"
 #include "filters/AutoBackup.h"
 #include "filters/modBeautify.h"
 #include "filters/modRTF2HTML.h"
@@ -24,11 +27,14 @@ Arms MemberArms() {
         FilterArm("RTF2HTML", "Converting RTF file to HTML format...", ConvertRtfToHtml),
 
         // Page structure
-        WizardArm<frmFrameWiz>("FrameWizard"), WizardArm<frmTableWiz>("TableWizard"),
+        WizardArm<frmFrameWiz>("FrameWizard"),
+        WizardArm<frmTableWiz>("TableWizard"),
 
         // Forms and page setup
-        WizardArm<frmFormWiz>("FormWizard"), WizardArm<frmInternetRatingsWiz>("InternetRatingsWizard"),
-        WizardArm<frmMetaTagWiz>("MetaTagWizard"), WizardArm<frmQuickStartWiz>("QuickStartWizard"),
+        WizardArm<frmFormWiz>("FormWizard"),
+        WizardArm<frmInternetRatingsWiz>("InternetRatingsWizard"),
+        WizardArm<frmMetaTagWiz>("MetaTagWizard"),
+        WizardArm<frmQuickStartWiz>("QuickStartWizard"),
 
         // Text and graphics
         WizardArm<frmButtonWiz>("ButtonWizard"), WizardArm<frmCalendarWiz>("CalendarWizard"),
@@ -40,6 +46,9 @@ Arms MemberArms() {
         // Site projects
 
         // Data
+        WizardArm<frmConnectionWiz>("ConnectionWizard"),
+        Arm{"SQLQueryBuilder", RunSQLQueryBuilder, Needs::DataConnection},
+        WizardArm<frmSQLWiz>("SQLWizard", Needs::DataConnection),
     };
     return arms;
 }

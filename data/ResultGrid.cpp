@@ -1,0 +1,101 @@
+#include "data/ResultGrid.h"
+
+#include "platform/controls/Controls.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr qsizetype MostBytesShown = 1000;
+constexpr int WidestColumnCharacters = 50;
+constexpr int RowsMeasured = 50;
+constexpr int RowPadding = 6;
+
+QString ShownText(QByteArrayView value, bool binary) {
+    const QByteArrayView start = value.first(std::min(value.size(), MostBytesShown));
+    const QString text = binary ? "0x" + QString::fromLatin1(start.toByteArray().toHex().toUpper())
+                                : QString::fromUtf8(start).replace("\r\n", " ").replace(u'\n', u' ');
+    // The cut may have split the last character.
+    return start.size() < value.size() ? text.chopped(3) + u'…' : text;
+}
+
+}  // namespace
+
+class ResultGrid::Model : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRecordset(Ado::Recordset records) {
+        beginResetModel();
+        m_Recordset = std::move(records);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_Recordset.RecordCount());
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_Recordset.Fields().size());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_Recordset.Fields().value(section).Name;
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid())
+            return {};
+        const bool isNull = m_Recordset.isNull(index.row(), index.column());
+        if (role == Qt::DisplayRole)
+            return isNull ? "(null)"
+                          : ShownText(m_Recordset.bytes(index.row(), index.column()),
+                                      m_Recordset.Fields()[index.column()].isBinary());
+        if (role == Qt::FontRole && isNull) {
+            QFont italic;
+            italic.setItalic(true);
+            return italic;
+        }
+        return {};
+    }
+
+private:
+    Ado::Recordset m_Recordset;
+};
+
+ResultGrid::ResultGrid() : m_model(new Model(this)) {
+    QTableView::setModel(m_model);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setResizeContentsPrecision(RowsMeasured);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultSectionSize(LinesHigh(this, 1) + RowPadding);
+}
+
+void ResultGrid::setRecordset(Ado::Recordset records) {
+    m_model->setRecordset(std::move(records));
+    setPalette({});
+    scrollToTop();
+    for (int column = 0; column < m_model->columnCount({}); ++column) {
+        resizeColumnToContents(column);
+        setColumnWidth(column, std::min(columnWidth(column) + CharactersWide(this, 2),
+                                        CharactersWide(this, WidestColumnCharacters)));
+    }
+}
+
+void ResultGrid::markStale() {
+    QPalette greyed;
+    greyed.setColor(QPalette::Text, palette().color(QPalette::Disabled, QPalette::Text));
+    setPalette(greyed);
+}
+
+QStringList ResultGrid::captions() const {
+    QStringList captions;
+    for (int column = 0; column < m_model->columnCount({}); ++column)
+        captions << m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return captions;
+}
