@@ -37,9 +37,11 @@ Arms MemberArms() {
         WizardArm<frmQuickStartWiz>("QuickStartWizard"),
 
         // Text and graphics
-        WizardArm<frmButtonWiz>("ButtonWizard"), WizardArm<frmCalendarWiz>("CalendarWizard"),
+        WizardArm<frmButtonWiz>("ButtonWizard"),
+        WizardArm<frmCalendarWiz>("CalendarWizard"),
         WizardArm<frmGlossaryOfTermsWiz>("GlossaryOfTermsWizard"),
-        WizardArm<frmGradientTextColorWiz>("GradientTextColorWizard"), WizardArm<frmListWiz>("ListWizard"),
+        WizardArm<frmGradientTextColorWiz>("GradientTextColorWizard"),
+        WizardArm<frmListWiz>("ListWizard"),
 
         // Scripts, media and advertising
 

@@ -1,0 +1,185 @@
+#include "BuildSettings.h"
+#include "data/ConnectionParameters.h"
+#include "tests/support/Databases.h"
+#include "tests/support/MemberRig.h"
+
+namespace {
+
+using testing::ElementsAre;
+using ConnectionWizard = MemberTest;
+
+constexpr char NotTested[] = "The connection has not yet been tested.  Would you like to test it now?";
+
+/// From the provider page on to the next.
+void Choose(FormDriver& form, DATA_PROVIDERS provider) {
+    form.enter("txtName", " Shop ");
+    form.clickRow("lstProvider", provider);
+    form.next();
+}
+
+TEST_F(ConnectionWizard, MakesATestedConnectionThatTheHostKeeps) {
+    const QString file = folder.path("a;b.db");
+    EXPECT_TRUE(run("ConnectionWizard", [&](FormDriver& form) {
+        EXPECT_EQ(form.text("lblMDACStatus"), "MDAC appears to be installed on this computer");
+        EXPECT_EQ(form.text("lblLink"), BuildSettings::DataAccessUrl);
+        form.click("chkShowMDACCheck");
+        form.next();
+        EXPECT_TRUE(form.isEnabled("cmdPrevious"));
+        form.enter("txtName", "  ");
+        form.doubleClickRow("lstProvider", DP_ODBC);
+        EXPECT_THAT(user.takeMessages(), ElementsAre("Please enter a name for the connection."));
+        EXPECT_EQ(form.focus(), "txtName");
+        EXPECT_THAT(form.text("txtFeatures"), Has("\r\nViews: Enumeration (if not SQL Server)"));
+
+        Choose(form, DP_ODBC);
+        EXPECT_EQ(form.title(), "ODBC Database (No DSN) Connection Driver");
+        form.doubleClickRow("lstDriver", OD_ORACLE - 1);
+        EXPECT_THAT(form.text("Label1(1)"), Has("\nDriver: Oracle"));
+        form.enter("psParams(DRIVER)", "{SQLite3}");
+        form.enter("psParams(DATABASE)", file);
+        form.next();
+
+        user.willAnswer(QMessageBox::Yes);
+        form.finish();
+        EXPECT_THAT(user.takeMessages(), ElementsAre(NotTested, Has("Connection test failed.\n[SQLite]")));
+        EXPECT_THAT(form.text("lblStatus"), Has("Test Status: Failed\n[SQLite]"));
+        EXPECT_FALSE(QFile::exists(file));
+
+        MakeSqliteDatabase(file, {});
+        form.previous();
+        form.next();
+        EXPECT_EQ(form.text("lblStatus"), "Test Status: Untested");
+        form.click("cmdTestConnection");
+        EXPECT_THAT(user.takeMessages(), ElementsAre("Connection test successful."));
+        form.finish();
+    }));
+    const QList<DataConnection> kept = Connections().all();
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[1].name, "Shop");
+    EXPECT_EQ(kept[1].provider, DP_ODBC);
+    EXPECT_EQ(kept[1].driver, OD_ORACLE);
+    EXPECT_EQ(kept[1].connectionString, "Provider=MSDASQL;DATABASE=\"" + file + "\";DRIVER={SQLite3}");
+
+    run("ConnectionWizard", [&](FormDriver& form) {
+        EXPECT_FALSE(form.isEnabled("cmdPrevious"));
+        Choose(form, DP_ORACLE);
+        form.next();
+        user.willAnswer(QMessageBox::No);
+        form.finish();
+        EXPECT_THAT(user.takeMessages(), ElementsAre(NotTested, Has("There already is a data connection")));
+        EXPECT_TRUE(form.isOpen());
+    });
+}
+
+TEST_F(ConnectionWizard, NeverShowsThePasswordButTestsAndKeepsTheRealOne) {
+    UseOdbcDrivers(folder, PostgresAsSqlServer);
+    const PostgresServer server;
+    setSetting("ShowMDACCheck", "0");
+    const QString start =
+        "Provider=SQLOLEDB;Data Source=" + server.dataSource() + ";User Id=postgres;Password=";
+    run("ConnectionWizard", [&](FormDriver& form) {
+        Choose(form, DP_SQL_SERVER_SQLDMO);
+        form.enter("psParams(Data Source)", server.dataSource());
+        form.enter("psParams(User Id)", PostgresServer::User);
+        form.enter("psParams(Password)", PostgresServer::Password);
+        EXPECT_NE(form.find<QLineEdit>("psParams(Password)")->displayText(), PostgresServer::Password);
+        form.next();
+        EXPECT_EQ(form.text("txtConnectionString"), start + "********");
+
+        form.enter("txtConnectionString", start + "typed over");
+        form.click("cmdTestConnection");
+        form.enter("txtConnectionString", start + "********;Workstation ID=1");
+        form.click("cmdTestConnection");
+        EXPECT_THAT(user.takeMessages(), ElementsAre(Has("authentication failed"), Has("successful")));
+        form.finish();
+    });
+    EXPECT_EQ(workspace().connections.current().driver, OD_NONE);
+    EXPECT_EQ(workspace().connections.current().connectionString,
+              start + u'"' + PostgresServer::Password + "\";Workstation ID=1");
+}
+
+TEST_F(ConnectionWizard, TheSheetExplainsItsRowsTakesCustomOnesAndIsRebuilt) {
+    setSetting("ShowMDACCheck", "0");
+    const QString file = folder.write("shop.mdb", "");
+    run("ConnectionWizard", [&](FormDriver& form) {
+        const auto help = [&] { return form.text("lblParamName") + ": " + form.text("lblParamDesc"); };
+        Choose(form, DP_JET);
+        EXPECT_THAT(help(), Has("General Parameters: This category includes all typical"));
+        form.press(Qt::Key_Down);
+        form.press(Qt::Key_Down);
+        EXPECT_EQ(form.focus(), "psParams(Data Source)");
+        user.willChooseFile(file);
+        form.click("psParams(Data Source)Browse");
+        form.press(Qt::Key_Tab);
+        EXPECT_EQ(help(), "User Id: Specifies the user name.  If this keyword is not specified, the string, "
+                          "\"admin\", is used by default.");
+
+        for (const char* name : {"  ", "User Id", " uid "}) {
+            user.willType(name);
+            form.click("cmdAddParam");
+        }
+        EXPECT_EQ(help(), "uid: (User-defined)");
+        form.enter(form.focus(), "me");
+        form.press(Qt::Key_Up);
+        EXPECT_EQ(help(), "Unknown: This category contains all user-defined parameters.");
+        form.press(Qt::Key_Return);
+        EXPECT_EQ(form.text("txtConnectionString"),
+                  "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";uid=me");
+
+        form.previous();
+        form.previous();
+        form.next(2);
+        EXPECT_EQ(form.text("txtConnectionString"), "Provider=Microsoft.Jet.OLEDB.4.0;User Id=admin");
+        form.previous();
+        form.previous();
+        Choose(form, DP_SQL_SERVER);
+        EXPECT_THAT(form.items("psParams(Trusted_Connection)"), ElementsAre("Yes", "No"));
+    });
+}
+
+TEST_F(ConnectionWizard, GoesNoFurtherWithoutAnyDriver) {
+    UseOdbcDrivers(folder, "");
+    setSetting("ShowMDACCheck", "0");
+    run("ConnectionWizard", [&](FormDriver& form) {
+        EXPECT_EQ(form.title(), "Microsoft Data Access Components Check");
+        EXPECT_THAT(form.text("lblMDACStatus"), Has("MDAC objects were not created successfully."));
+        EXPECT_FALSE(form.isEnabled("cmdNext"));
+    });
+    EXPECT_EQ(setting("ShowMDACCheck"), "0");
+}
+
+TEST_F(ConnectionWizard, RefusesOnlySqlDmoWithoutTheSqlServerDriver) {
+    UseOdbcDrivers(folder, "[SQLite3]\nDriver=libsqlite3odbc.so\n");
+    run("ConnectionWizard", [&](FormDriver& form) {
+        form.next();
+        Choose(form, DP_SQL_SERVER_SQLDMO);
+        EXPECT_THAT(user.takeMessages(), ElementsAre(Has("SQLDMO objects could not be loaded.")));
+        Choose(form, DP_SQL_SERVER);
+        EXPECT_EQ(form.title(), "Microsoft SQL Server Connection Parameters");
+    });
+}
+
+TEST(ConnectionParameters, EachDriverHasItsOwnAndEveryParameterItsHelp) {
+    const auto namesAndValues = [](DATA_PROVIDERS provider, ODBC_DRIVERS driver) {
+        QStringList texts;
+        for (const ConnectionParameter& parameter : ParameterSet(provider, driver)) {
+            EXPECT_NE(ParameterHelp(parameter.name, provider), "(User-defined)") << parameter.name;
+            EXPECT_NE(ParameterHelp(parameter.category, provider), "(User-defined)") << parameter.category;
+            texts << parameter.name + u'=' + parameter.value;
+        }
+        return texts.join(u' ');
+    };
+    QSet<QString> sets;
+    for (int provider = DP_ODBC_DSN; provider <= DP_ORACLE; ++provider)
+        for (int driver = OD_ACCESS; driver <= OD_VISUAL_FOXPRO_NODBC; ++driver)
+            sets << namesAndValues(DATA_PROVIDERS(provider), ODBC_DRIVERS(driver));
+    EXPECT_EQ(sets.size(), 9 + 5);  // the two SQL Server providers share one
+    EXPECT_EQ(
+        namesAndValues(DP_ODBC, OD_PARADOX),
+        "Provider=MSDASQL UID= PWD= DATABASE= DriverID=26 DBQ= DRIVER={Microsoft Paradox Driver (*.db)}");
+    EXPECT_EQ(ParameterHelp("User Id", DP_ORACLE), "Specifies the user name.");
+    EXPECT_EQ(ParameterHelp("Password", DP_SQL_SERVER),
+              "Specifies the user password.  (for SQL Server Authentication)");
+}
+
+}  // namespace

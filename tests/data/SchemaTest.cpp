@@ -1,0 +1,123 @@
+#include "data/ConnectionValues.h"
+#include "data/SchemaLoader.h"
+#include "platform/ado/ConnectionString.h"
+#include "tests/support/Databases.h"
+#include "tests/support/FormDriver.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using enum SchemaKind;
+
+/// The rows, their cells joined by "|"; or the message of a failure.
+QStringList Rows(const SchemaRequest& request) {
+    const auto listing = OpenSchemaListing(request);
+    if (!listing)
+        return {listing.reason()};
+    QStringList rows;
+    ForEachSchemaItem(*listing, request.kind, [&](const SchemaItem& item) { rows << item.cells.join(u'|'); });
+    return rows;
+}
+
+TEST(Schema, GetConnectionValueTakesTheFirstExactKeyAndKnowsNoQuotes) {
+    const struct {
+        const char* text;
+        const char* value;
+    } cases[] = {{"", ""},
+                 {"A=1;user id=a=b;User Id=second", "a=b"},
+                 {"A=1; User Id=a;User Id =b", ""},
+                 {"User Id=;User Id=second", ""},
+                 {"User Id=\"a;b\"", "\"a"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetConnectionValue(QString(c.text), u"User Id"), c.value) << c.text;
+    EXPECT_EQ(AdoTypeName(0), "Empty");
+    EXPECT_EQ(AdoTypeName(137), "Unknown");
+}
+
+TEST(Schema, AdoxListsUserTablesViewsAndTheColumnsOfExactlyOneTable) {
+    const TempFolder folder;
+    const QString database = MakeSqliteDatabase(
+        folder.path("a.db"),
+        {"CREATE TABLE a_b (ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, Name VARCHAR(50) NOT NULL, "
+         "Notes TEXT, Born DATE)",
+         "CREATE TABLE axb (Other INT)", R"(CREATE TABLE "it's ""é"" [1]\%" ("ü x" BLOB))",
+         "CREATE VIEW Names AS SELECT Name FROM a_b"});
+    EXPECT_THAT(Rows({DP_ODBC, database, Tables}),
+                ElementsAre("a_b|Table|4", "axb|Table|1", R"(it's "é" [1]\%|Table|1)"));
+    EXPECT_THAT(Rows({DP_ODBC, database, Views}), ElementsAre("Names|View|(Unknown)"));
+    EXPECT_THAT(Rows({DP_ODBC, database, TableColumns, {"", "a_b"}}),
+                ElementsAre("ID|Integer|10|Fixed", "Name|VarChar|50| ", "Notes|LongVarChar| |Allow Nulls",
+                            "Born|DBDate| |Fixed, Allow Nulls"));
+    EXPECT_THAT(Rows({DP_ODBC, database, TableColumns, {"", R"(it's "é" [1]\%)"}}),
+                ElementsAre(Has("ü x|Binary")));
+    EXPECT_THAT(Rows({DP_ODBC, database, ViewColumns, {"", "Names"}}), IsEmpty());
+    EXPECT_THAT(Rows({DP_ODBC, "DSN=None", Tables}),
+                ElementsAre(Has("An error occurred while attempting to connect to the database.\r\n\r\n[")));
+}
+
+TEST(Schema, SqlDmoLogsInWithThePasswordAndListsOwnersAndViewColumns) {
+    const TempFolder folder;
+    UseOdbcDrivers(folder, PostgresAsSqlServer);
+    const PostgresServer server;
+    ExecuteAll(server.connectionString(), {"CREATE DATABASE \"'Tea' Shop\""});
+    const auto login = [&](const QString& database, const QString& password = PostgresServer::Password) {
+        return Ado::ComposeConnectionString({{"Provider", "SQLOLEDB"},
+                                             {"Data Source", server.dataSource()},
+                                             {"Initial Catalog", database},
+                                             {"User Id", PostgresServer::User},
+                                             {"Password", password}});
+    };
+    const QString shop = login("'Tea' Shop");
+    ExecuteAll(shop, {"CREATE SCHEMA dbo", "CREATE TABLE public.\"Order Details\" (other INT)",
+                      "CREATE TABLE dbo.\"Order Details\" (id SERIAL, price DECIMAL(18, 2), "
+                      "name VARCHAR(50) NOT NULL, notes TEXT)",
+                      "CREATE VIEW dbo.prices AS SELECT id, price FROM dbo.\"Order Details\""});
+
+    constexpr auto Dmo = DP_SQL_SERVER_SQLDMO;
+    EXPECT_THAT(Rows({Dmo, shop, Tables}),
+                ElementsAre("dbo.Order Details|Table|4", "public.Order Details|Table|1"));
+    EXPECT_THAT(Rows({Dmo, shop, Views}), ElementsAre("dbo.prices|View|2"));
+    EXPECT_THAT(Rows({Dmo, shop, TableColumns, {"dbo", "Order Details"}}),
+                ElementsAre("id|int4|4|Identity", "price|numeric|18|Allow Nulls", "name|varchar|50| ",
+                            "notes|text| |Allow Nulls"));
+    EXPECT_THAT(Rows({Dmo, shop, ViewColumns, {"dbo", "prices"}}),
+                ElementsAre("id|int4|4|Allow Nulls", "price|numeric|18|Allow Nulls"));
+
+    const auto aboutTheDatabase = Has("An error occurred while attempting to connect to the database.");
+    EXPECT_THAT(Rows({Dmo, login(""), Tables}), ElementsAre(aboutTheDatabase));
+    EXPECT_THAT(Rows({Dmo, login("Other"), Tables}), ElementsAre(AllOf(aboutTheDatabase, Has("\"Other\""))));
+    EXPECT_THAT(Rows({Dmo, login("'Tea' Shop", "wrong"), Tables}),
+                ElementsAre(AllOf(Not(aboutTheDatabase), Has("password authentication failed"))));
+}
+
+/// How many of `count` items get added, when each takes so many seconds.
+int ItemsAdded(int count, SchemaKind kind, int secondsEach = 0) {
+    int added = 0;
+    ForEachSchemaItem(
+        {.count = count, .item = [](qsizetype) { return SchemaItem{}; }}, kind,
+        [&](const SchemaItem&) { ++added; }, [&] { return 50 + added * secondsEach; });
+    return added;
+}
+
+TEST(Schema, AsksBeforeMoreThanAHundredItemsAndInMinutesTwoFiveAndSoOn) {
+    User user;
+    EXPECT_EQ(ItemsAdded(100, Tables), 100);
+    user.willAnswer(QMessageBox::No);
+    EXPECT_EQ(ItemsAdded(101, TableColumns), 0);
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre("This database contains 101 columns.  Loading this amount of data may take some "
+                            "time.  Would you like to continue?"));
+
+    user.willAnswer(QMessageBox::Yes);
+    user.willAnswer(QMessageBox::No);
+    EXPECT_EQ(ItemsAdded(90, Views, 10), 25);
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre("This query is taking a long time.  It has produced 8 of 90 results in 2 minutes "
+                            "thus far.  Would you still like to continue?",
+                            Has("26 of 90 results in 5 minutes")));
+}
+
+}  // namespace

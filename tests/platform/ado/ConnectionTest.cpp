@@ -1,0 +1,106 @@
+#include "platform/ado/Connection.h"
+#include "tests/support/Databases.h"
+#include "tests/support/Printers.h"
+
+#include <QLibrary>
+#include <QTcpServer>
+
+namespace {
+
+using Ado::Connection;
+
+void ExpectExactValues(const Connection& connection, const QString& longText, const QString& longBinary) {
+    const auto records = connection.Execute("SELECT NULL, '', 'é漢😀' AS \"ü \"\"x\"\"\", " + longText + ", " +
+                                            longBinary + " FROM t");
+    ASSERT_TRUE(records) << records.reason();
+    ASSERT_EQ(records->RecordCount(), 1);
+    EXPECT_TRUE(records->isNull(0, 0));
+    EXPECT_FALSE(records->isNull(0, 1));
+    EXPECT_EQ(records->Fields()[2].Name, "ü \"x\"");
+    EXPECT_EQ(records->text(0, 2), "é漢😀");
+    EXPECT_TRUE(records->text(0, 3) == QString("é").repeated(50'000));
+    EXPECT_TRUE(records->bytes(0, 4).toByteArray() == QByteArray(40'000, '\0'));
+}
+
+TEST(AdoConnection, ReadsEveryKindOfValueFromSqliteWhateverThePath) {
+    const TempFolder folder;
+    const auto connection = Connection::Open(
+        MakeSqliteDatabase(folder.path("a;b {é} 100%.db"),
+                           {"CREATE TABLE t (b BLOB)", "INSERT INTO t VALUES (zeroblob(40000))"}));
+    ASSERT_TRUE(connection) << connection.reason();
+    ExpectExactValues(*connection, "replace(hex(zeroblob(25000)), '0', 'é')", "b");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+
+    const auto noRow = connection->Execute("DELETE FROM t WHERE b IS NULL");
+    ASSERT_TRUE(noRow) << noRow.reason();
+    EXPECT_EQ(noRow->RecordCount(), 0);
+}
+
+TEST(AdoConnection, SaysWhatIsMissingAndCreatesNoDatabase) {
+    // Kept loaded: its cache of odbc.ini would count as a leak each time that a driver unloads it.
+    ASSERT_TRUE(QLibrary("odbcinst", 2).load());
+    const TempFolder folder;
+    const QString missing = folder.path("missing.db");
+    const QString letter = folder.write("letter.txt", QByteArray("Dear Sir, ").repeated(1000));
+    const QString fileDsn = folder.write("file.dsn", "[ODBC]\nDRIVER=SQLite3\nDatabase=" + missing.toUtf8());
+    qputenv("ODBCINI",
+            folder.write("odbc.ini", "[Shop]\nDriver=SQLite3\nDatabase=" + missing.toUtf8()).toUtf8());
+    const struct {
+        QString connectionString;
+        QString named;
+    } cases[] = {
+        {"DRIVER={SQLite3};Database=" + missing, missing},
+        {"DSN=Shop", "connect failed"},
+        {"FileDSN=" + fileDsn, "connect failed"},
+        {"DRIVER={SQLite3};Database=" + letter, "not a database"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + missing, missing},
+        {"DRIVER={Microsoft Paradox Driver (*.db)}", "Microsoft Paradox Driver"},
+        {"Provider=MSDAORA;Data Source=orcl", "Microsoft ODBC for Oracle"},
+        {"Provider=Other.1", "Other.1"},
+        {"", "not found"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(Connection::Open(c.connectionString).reason(), Has(c.named)) << c.connectionString;
+        EXPECT_FALSE(QFile::exists(missing)) << c.connectionString;
+    }
+
+    EXPECT_THAT(Connection::Open("Provider=Microsoft.Jet.OLEDB.4.0;Password=secret").reason(),
+                testing::AllOf(Has("DBQ"), testing::Not(Has("secret"))));
+
+    MakeSqliteDatabase(missing, {});
+    EXPECT_TRUE(Connection::Open("DSN=Shop"));
+    EXPECT_TRUE(Connection::Open("FileDSN=" + fileDsn));
+}
+
+TEST(AdoConnection, GivesUpOnAServerThatNeverAnswers) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const auto connection = Connection::Open(
+        QString("DRIVER={PostgreSQL Unicode};Server=127.0.0.1;UID=me;Port=%1").arg(silent.serverPort()),
+        std::chrono::seconds(2));
+    EXPECT_THAT(connection.reason(), Has("timeout"));
+}
+
+TEST(AdoConnection, WorksWithAServerUntilItGoesAway) {
+    PostgresServer server;
+    const auto refused = Connection::Open(server.connectionString("wrong guess"));
+    EXPECT_THAT(refused.reason(), Has("password authentication failed"));
+    EXPECT_THAT(refused.reason(), testing::Not(Has("wrong guess")));
+
+    const auto connection = Connection::Open(server.connectionString());
+    ASSERT_TRUE(connection) << connection.reason();
+    const auto batch =
+        connection->Execute("CREATE TABLE t (i INT); INSERT INTO t VALUES (7); SELECT i FROM t");
+    ASSERT_EQ(batch.valueOr({}).RecordCount(), 1) << batch.reason();
+    EXPECT_EQ(batch->text(0, 0), "7");
+    EXPECT_THAT(connection->Execute("SELECT 1; SELECT nö").reason(), Has("\"nö\" does not exist"));
+    ExpectExactValues(*connection, "repeat('é', 50000)", "decode(repeat('00', 40000), 'hex')");
+    EXPECT_FALSE(connection->Execute("SELECT generate_series(1, 1000)", [] { return false; }));
+
+    EXPECT_TRUE(connection->isAlive());
+    server.stop();
+    EXPECT_FALSE(connection->Execute("SELECT 1"));
+    EXPECT_FALSE(connection->isAlive());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "tests/support/Databases.h"
+
+#include "PostgresProgram.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/ConnectionString.h"
+#include "platform/utility/Files.h"
+#include "platform/utility/Paths.h"
+
+#include <QTcpServer>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t Nobody = 65534;  // PostgreSQL refuses to run as root
+constexpr int PortsTried = 5;
+
+void Require(bool condition, const QString& reason) {
+    if (!condition)
+        throw std::runtime_error(reason.toStdString());
+}
+
+QString FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return QString::number(probe.serverPort());
+}
+
+}  // namespace
+
+QString MakeSqliteDatabase(const QString& path, const QStringList& statements) {
+    Require(static_cast<bool>(WriteFile(path, "")), path);
+    QString connectionString = Ado::ComposeConnectionString({{"DRIVER", "{SQLite3}"}, {"Database", path}});
+    ExecuteAll(connectionString, QStringList{"BEGIN"} + statements + QStringList{"COMMIT"});
+    return connectionString;
+}
+
+void ExecuteAll(const QString& connectionString, const QStringList& statements) {
+    const auto connection = Ado::Connection::Open(connectionString);
+    Require(static_cast<bool>(connection), connection.reason());
+    for (const QString& statement : statements) {
+        const auto result = connection->Execute(statement);
+        Require(static_cast<bool>(result), statement + ": " + result.reason());
+    }
+}
+
+void UseOdbcDrivers(const TempFolder& folder, const QByteArray& odbcinst) {
+    folder.write("odbcinst.ini", odbcinst);
+    qputenv("ODBCSYSINI", QFile::encodeName(folder.path()));
+    qputenv("HOME", QFile::encodeName(folder.path()));
+}
+
+PostgresServer::PostgresServer() {
+    const QString passwordFile = m_folder.write("password", Password);
+    if (geteuid() == 0)
+        for (const QString& path : {m_folder.path(), passwordFile})
+            Require(chown(QFile::encodeName(path), Nobody, Nobody) == 0, path);
+    m_process.setWorkingDirectory(m_folder.path());
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setChildProcessModifier([] {
+        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(1);
+        prctl(PR_SET_PDEATHSIG, SIGQUIT);  // also when the test crashes
+    });
+
+    launch("initdb", {"--pgdata=data", "--encoding=UTF8", "--no-locale", "--no-sync", "--auth=scram-sha-256",
+                      QString("--username=") + User, "--pwfile=" + passwordFile});
+    const bool made = m_process.waitForFinished(PatienceMilliseconds) && m_process.exitCode() == 0;
+    Require(made, "initdb: " + m_process.readAll());
+    // Another test may take the port between the look and the start.
+    bool started = false;
+    for (int attempt = 0; attempt < PortsTried && !started; ++attempt)
+        started = start();
+    Require(started, "postgres: " + ReadTextFile(m_folder.path("log")).valueOr({}));
+}
+
+void PostgresServer::launch(const QString& program, const QStringList& arguments) {
+    m_process.start(GetFolder(QFileInfo(PostgresProgram).canonicalFilePath()) + program, arguments);
+}
+
+bool PostgresServer::start() {
+    m_port = FreePort();
+    m_process.setStandardOutputFile(m_folder.path("log"));
+    launch("postgres", {"-D", "data", "-h", "127.0.0.1", "-p", m_port, "-k", "", "-F"});
+    const auto ended = [this] { return m_process.state() == QProcess::NotRunning; };
+    const auto ready = [this] {
+        return ReadFile(m_folder.path("data/postmaster.pid")).valueOr({}).contains("\nready");
+    };
+    return WaitUntil([&] { return ended() || ready(); }) && !ended();
+}
+
+void PostgresServer::stop() {
+    if (m_process.state() != QProcess::Running)
+        return;
+    kill(static_cast<pid_t>(m_process.processId()), SIGQUIT);  // at once, whoever is connected
+    m_process.waitForFinished(PatienceMilliseconds);
+}
+
+QString PostgresServer::connectionString(const QString& password) const {
+    return Ado::ComposeConnectionString({{"DRIVER", "{PostgreSQL Unicode}"},
+                                         {"Server", "127.0.0.1"},
+                                         {"Port", m_port},
+                                         {"UID", User},
+                                         {"PWD", password}});
+}

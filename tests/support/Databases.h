@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tests/support/Programs.h"
+
+#include <QProcess>
+
+/// Makes a SQLite database of the statements, and gives its connection string.
+QString MakeSqliteDatabase(const QString& path, const QStringList& statements);
+/// Runs each statement; one that fails throws.
+void ExecuteAll(const QString& connectionString, const QStringList& statements);
+
+/// Makes these the only ODBC drivers. ODBC looks for them once, so call it before anything else uses ODBC.
+void UseOdbcDrivers(const TempFolder& folder, const QByteArray& odbcinst);
+/// For UseOdbcDrivers: has PostgreSQL stand in for SQL Server.
+inline constexpr char PostgresAsSqlServer[] = "[FreeTDS]\nDriver=psqlodbcw.so\n"
+                                              "[PostgreSQL Unicode]\nDriver=psqlodbcw.so\n";
+
+/// A PostgreSQL server of its own on a free loopback port. Throws when it cannot be started.
+class PostgresServer {
+public:
+    static constexpr char User[] = "postgres";
+    /// With everything that a connection string, a driver or a template might stumble over.
+    static constexpr char Password[] = "s;e}c'r%3t+";
+
+    PostgresServer();
+    ~PostgresServer() { stop(); }
+    Q_DISABLE_COPY_MOVE(PostgresServer)
+
+    void stop();
+
+    QString connectionString(const QString& password = Password) const;
+    /// "127.0.0.1,port", as a SQL Server is named.
+    QString dataSource() const { return "127.0.0.1," + m_port; }
+
+private:
+    void launch(const QString& program, const QStringList& arguments);
+    bool start();
+
+    TempFolder m_folder;
+    QProcess m_process;
+    QString m_port;
+};
