@@ -101,6 +101,7 @@ void WizardForm::enableButtons(int buttons) {
     // A button that is disabled passes its focus on, perhaps to Cancel, which Enter would then press.
     if (focused && !focused->isEnabled() && onward->isEnabled())
         onward->setFocus();
+    onward->setDefault(false);  // with the focus it is the default already, but only until it loses that
     onward->setDefault(true);
 }
 
