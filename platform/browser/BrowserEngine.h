@@ -7,4 +7,5 @@ class QWidget;
 struct BrowserEngine {
     QWidget* (*createView)();
     void (*navigate)(QWidget* view, const QUrl& address);
+    bool (*isBusy)(const QWidget* view);
 };

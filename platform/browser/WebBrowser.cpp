@@ -24,6 +24,8 @@ Status WebBrowser::Navigate(const QUrl& address) {
         const auto engine = reinterpret_cast<const BrowserEngine* (*)()>(module.resolve("HXBrowserEngine"));
         if (!engine)
             return Failure{"The browser could not be loaded: " + module.errorString()};
+        // The first view makes Qt create the window anew, at the screen's corner unless it was placed.
+        window()->move(window()->pos());
         m_engine = engine();
         m_view = m_engine->createView();
         m_view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -37,3 +39,5 @@ void WebBrowser::clear() {
     if (m_view)
         m_engine->navigate(m_view, QUrl("about:blank"));
 }
+
+bool WebBrowser::Busy() const { return m_view && m_engine->isBusy(m_view); }

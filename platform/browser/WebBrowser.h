@@ -15,6 +15,8 @@ public:
     Status Navigate(const QUrl& address);
     /// Takes down whatever page is shown.
     void clear();
+    /// Whether a page is still loading. One that takes more than 30 seconds is given up.
+    bool Busy() const;
 
 private:
     const BrowserEngine* m_engine = nullptr;
