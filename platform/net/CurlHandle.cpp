@@ -6,7 +6,7 @@ namespace {
 
 // libcurl sometimes has work to do with no socket to announce it, so the first waits are short.
 constexpr int ShortestWaitMs = 1;
-constexpr int LongestWaitMs = 32;
+constexpr int LongestWaitMs = 12;
 
 }  // namespace
 
