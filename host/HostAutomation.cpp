@@ -108,6 +108,8 @@ Members PathMembers(const Projects& projects) {
          [](const QString& path, const QString& base) { return RelativePath(path, base); }},
         {"Plugin_RelativeWebPath",
          [&](const QString& path, const QString& base) {
+             if (!path.startsWith(u'/') || path.startsWith("//"))  // no file's path, but an address already
+                 return path;
              // A page that has no folder yet will most likely be saved in the project's.
              return RelativeWebPath(path, base.isEmpty() ? GetFolder(projects.current()) : base);
          }},
