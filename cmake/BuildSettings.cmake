@@ -7,5 +7,9 @@ set(HX_DATA_ACCESS_URL "https://data-access.example.com/" CACHE STRING "The data
 
 set(HX_RATING_SERVICE_URL "http://www.classify.org/safesurf/" CACHE STRING "The service named in PICS labels")
 
+set(HX_EXAMPLE_HOST "www.example.com" CACHE STRING "The host in the Channel wizard's sample link")
+set(HX_EXPLORER_MAKER_URL "https://explorer.example.com/" CACHE STRING "Where to find 'Add Channel' images for IE")
+set(HX_NETCASTER_MAKER_URL "https://netcaster.example.com/" CACHE STRING "The same for NetCaster")
+
 string(REGEX MATCH "....$" HX_PADDED_REVISION "000${HX_REVISION}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in generated/BuildSettings.h @ONLY)

@@ -6,6 +6,8 @@
 #include "filters/AutoBackup.h"
 #include "filters/modBeautify.h"
 #include "filters/modRTF2HTML.h"
+#include "wizards/media/frmChannelWiz.h"
+#include "wizards/media/frmScriptWiz.h"
 #include "wizards/page/frmFormWiz.h"
 #include "wizards/page/frmInternetRatingsWiz.h"
 #include "wizards/page/frmMetaTagWiz.h"
@@ -44,6 +46,8 @@ Arms MemberArms() {
         WizardArm<frmListWiz>("ListWizard"),
 
         // Scripts, media and advertising
+        WizardArm<frmChannelWiz>("ChannelWizard"),
+        WizardArm<frmScriptWiz>("ScriptWizard"),
 
         // Site projects
 
