@@ -7,6 +7,7 @@
 #include "filters/modBeautify.h"
 #include "filters/modRTF2HTML.h"
 #include "wizards/media/frmChannelWiz.h"
+#include "wizards/media/frmPhotoAlbumWiz.h"
 #include "wizards/media/frmScriptWiz.h"
 #include "wizards/page/frmFormWiz.h"
 #include "wizards/page/frmInternetRatingsWiz.h"
@@ -46,7 +47,7 @@ Arms MemberArms() {
         WizardArm<frmListWiz>("ListWizard"),
 
         // Scripts, media and advertising
-        WizardArm<frmChannelWiz>("ChannelWizard"),
+        WizardArm<frmChannelWiz>("ChannelWizard"), WizardArm<frmPhotoAlbumWiz>("PhotoAlbumWizard"),
         WizardArm<frmScriptWiz>("ScriptWizard"),
 
         // Site projects

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct Photo {
+    QString fileName;
+    QSize size;           // as a browser shows it; 0 x 0 when the file cannot be read
+    QString description;  // markup, unless it is still the file's name
+};
+
+/// The GIF and JPEG files of a folder, in the order of their names. Only their headers are read.
+/// `visit` is told the name of every entry, picture or not, and ends the scan by returning false.
+std::vector<Photo> ScanImageFolder(const QString& folder,
+                                   const std::function<bool(const QString& name)>& visit);
