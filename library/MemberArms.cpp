@@ -9,6 +9,7 @@
 #include "wizards/media/frmChannelWiz.h"
 #include "wizards/media/frmPhotoAlbumWiz.h"
 #include "wizards/media/frmScriptWiz.h"
+#include "wizards/media/frmViduzOdidaWiz.h"
 #include "wizards/page/frmFormWiz.h"
 #include "wizards/page/frmInternetRatingsWiz.h"
 #include "wizards/page/frmMetaTagWiz.h"
@@ -47,8 +48,10 @@ Arms MemberArms() {
         WizardArm<frmListWiz>("ListWizard"),
 
         // Scripts, media and advertising
-        WizardArm<frmChannelWiz>("ChannelWizard"), WizardArm<frmPhotoAlbumWiz>("PhotoAlbumWizard"),
+        WizardArm<frmChannelWiz>("ChannelWizard"),
+        WizardArm<frmPhotoAlbumWiz>("PhotoAlbumWizard"),
         WizardArm<frmScriptWiz>("ScriptWizard"),
+        WizardArm<frmViduzOdidaWiz>("ViduzOdidaWizard"),
 
         // Site projects
 

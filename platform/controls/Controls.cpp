@@ -54,6 +54,13 @@ QLineEdit* TextBox(const QString& name, const QString& text) {
     return box;
 }
 
+QLineEdit* PasswordBox(const QString& name) {
+    QLineEdit* box = TextBox(name);
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QString("QLineEdit { lineedit-password-character: %1 }").arg(int{'*'}));
+    return box;
+}
+
 QPlainTextEdit* MemoBox(const QString& name, QPlainTextEdit::LineWrapMode wrap) {
     auto* box = Named<QPlainTextEdit>(name);
     box->setLineWrapMode(wrap);
@@ -172,6 +179,16 @@ void SetBold(QWidget* widget) {
     QFont bold;  // what is not set here still comes from the form
     bold.setBold(true);
     widget->setFont(bold);
+}
+
+void SetTextColor(QLabel* label, const QColor& color) {
+    constexpr float LightShade = 0.8F;
+    QPalette palette = label->palette();
+    const bool isDark =
+        palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+    palette.setColor(label->foregroundRole(),
+                     isDark ? QColor::fromHslF(color.hslHueF(), color.hslSaturationF(), LightShade) : color);
+    label->setPalette(palette);
 }
 
 int CharactersWide(const QWidget* widget, int count) {

@@ -44,6 +44,8 @@ QLabel* Paragraph(const QString& name, const QString& text = {});
 QLabel* PictureBox(const QString& name, const QString& path, QSize size);
 
 QLineEdit* TextBox(const QString& name, const QString& text = {});
+/// Shows "*" for every character.
+QLineEdit* PasswordBox(const QString& name);
 /// A multi-line box; read and write it with MemoText and SetMemoText.
 QPlainTextEdit* MemoBox(const QString& name, QPlainTextEdit::LineWrapMode wrap = QPlainTextEdit::NoWrap);
 /// Lines end with CR LF.
@@ -88,6 +90,8 @@ void OnClick(QAbstractButton* button, const std::function<void()>& handler);
 /// Gives the form and its controls that face, where it is installed.
 void SetFormFont(QWidget* form, const QString& face);
 void SetBold(QWidget* widget);
+/// A dark colour; on a dark window the label gets a light shade of it.
+void SetTextColor(QLabel* label, const QColor& color);
 /// The width of so many average characters, for sizes that must follow the font.
 int CharactersWide(const QWidget* widget, int count);
 int LinesHigh(const QWidget* widget, int count);

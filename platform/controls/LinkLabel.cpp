@@ -10,7 +10,8 @@ constexpr int PointerSize = 24;
 constexpr QPoint Fingertip(10, 2);
 }  // namespace
 
-LinkLabel::LinkLabel(const QString& address, const QIcon& hand) {
+LinkLabel::LinkLabel(const QString& address, const QIcon& hand)
+    : follow([address] { QDesktopServices::openUrl(QUrl(address)); }) {
     setTextFormat(Qt::PlainText);
     setText(address);
     QFont underlined;
@@ -24,12 +25,12 @@ LinkLabel::LinkLabel(const QString& address, const QIcon& hand) {
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
-        QDesktopServices::openUrl(QUrl(text()));
+        follow();
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space)
-        QDesktopServices::openUrl(QUrl(text()));
+        follow();
     else
         QLabel::keyPressEvent(event);
 }

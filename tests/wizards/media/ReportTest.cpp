@@ -1,0 +1,52 @@
+#include "tests/support/Printers.h"
+#include "wizards/media/ReportReplies.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+QByteArray Reply(const QByteArray& record, const QByteArray& id = "5") {
+    return "<Any><Other/><Affiliate AffiliateID='" + id + "'>" + record + "</Affiliate></Any>";
+}
+
+TEST(ReportRequest, StampsBackwardsAndEscapesOnlyTheBlanksOfItsHeader) {
+    const QDateTime now({2001, 12, 3}, {23, 59, 8});
+    const AffiliateLogin login{" Ann Lee ", " a&b c "};
+    EXPECT_EQ(ReportRequest(login, MerchantList(), now),
+              "1|08:59:23%20Dec%2003,%202001|Ann%20Lee|a&b%20c|MerchantList");
+    EXPECT_TRUE(ReportRequest(login, TagGen({"4 2", "7"}, {"311", 9}), now).endsWith("|TagGen|4 2|7|311|9"));
+}
+
+TEST(ReportReplies, OfferTheActiveSitesOfTheFourthChildAndOnlyWebAddresses) {
+    const auto merchants = ReadMerchants(Reply(R"(<Status>inactive</Status>
+        <Merchant MerchantID=" 42 "><MerchantLogoURL>file:///etc/passwd</MerchantLogoURL><B/>
+            <Sites><Site SiteID="1"><SiteStatus>Active</SiteStatus></Site></Sites>
+            <Fourth>
+                <Site SiteID=" 7 "><SiteStatus> Active </SiteStatus><SiteURL>javascript:x()</SiteURL></Site>
+                <Site SiteID="8"><SiteStatus>active</SiteStatus></Site>
+                <Site SiteID="9"/>
+                <Site SiteID="2"><SiteName>A</SiteName><SiteStatus>Active</SiteStatus><SiteURL> HTTPS://a.example.com/ </SiteURL></Site>
+            </Fourth>
+        </Merchant>
+        <Merchant><MerchantName>books</MerchantName><MerchantLogoURL> http://b.example.com/b.gif </MerchantLogoURL></Merchant>)"));
+    ASSERT_TRUE(merchants);
+    QStringList lines;
+    for (const Merchant& merchant : *merchants) {
+        lines << merchant.name + '|' + merchant.logo.toString();
+        for (const MerchantSite& site : merchant.sites)
+            lines << QStringList{site.name, site.ref.MerchantID, site.ref.SiteID, site.address.toString()}
+                         .join('|');
+    }
+    EXPECT_THAT(lines, ElementsAre("books|http://b.example.com/b.gif", "Merchant 42|", "Site 7|42|7|",
+                                   "A|42|2|https://a.example.com/"));
+}
+
+TEST(ReportReplies, RefuseALoginWithoutANumber) {
+    for (const char* id : {"-1", "", "five"}) {
+        EXPECT_THAT(ReadMerchants(Reply("", id)).reason(), Has("was not matched")) << id;
+        EXPECT_THAT(ReadLinkGroups(Reply("", id)).reason(), Has("was not matched")) << id;
+        EXPECT_THAT(ReadLinks(Reply("", id)).reason(), Has("was not matched")) << id;
+    }
+}
+
+}  // namespace

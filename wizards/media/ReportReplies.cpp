@@ -1,0 +1,126 @@
+#include "wizards/media/ReportReplies.h"
+
+#include "platform/utility/Encoding.h"
+#include "platform/utility/Text.h"
+#include "platform/xml/NVXmlDocument.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t SitesPosition = 3;  // among a merchant's children, whatever its name
+constexpr qint64 NoAffiliate = -1;
+constexpr qsizetype LongestLinkName = 250;
+
+std::vector<NVXmlElement> ChildrenNamed(const NVXmlElement& parent, const QString& name) {
+    std::vector<NVXmlElement> children = parent.Children();
+    std::erase_if(children, [&](const NVXmlElement& child) { return child.Name() != name; });
+    return children;
+}
+
+QString ChildText(const NVXmlElement& parent, const QString& name, const QString& fallback = {}) {
+    const NVXmlElement child = parent.FindChild(name);
+    return child ? child.Text() : fallback;
+}
+
+QUrl WebAddress(const QString& text) {
+    const QUrl address(text.trimmed());
+    return address.isValid() && (address.scheme() == "http" || address.scheme() == "https") ? address
+                                                                                            : QUrl();
+}
+
+template <class Named>
+void SortByName(std::vector<Named>& items) {
+    std::ranges::stable_sort(items, [](const Named& one, const Named& other) {
+        return one.name.compare(other.name, Qt::CaseInsensitive) < 0;
+    });
+}
+
+/// The null element when the reply holds no record.
+Result<NVXmlElement> AffiliateRecord(NVXmlDocument& document, QByteArrayView reply) {
+    const NVXmlElement record =
+        document.LoadXml(reply) ? document.Root().FindChild("Affiliate") : NVXmlElement();
+    bool isNumber = false;
+    const qint64 id = record.Attribute("AffiliateID").toLongLong(&isNumber);
+    if (record && (!isNumber || id == NoAffiliate))
+        return Failure{"Your login information was not matched to a valid Affiliate account.  Please verify "
+                       "that you entered the correct login information on the previous screen."};
+    return record;
+}
+
+Merchant ReadMerchant(const NVXmlElement& element) {
+    const QString merchantId = Trim(element.Attribute("MerchantID"));
+    Merchant merchant{.name = ChildText(element, "MerchantName", "Merchant " + merchantId),
+                      .logo = WebAddress(ChildText(element, "MerchantLogoURL"))};
+    for (const NVXmlElement& site : ChildrenNamed(element.Child(SitesPosition), "Site")) {
+        const QString siteId = Trim(site.Attribute("SiteID"));
+        if (Trim(ChildText(site, "SiteStatus")) == "Active")
+            merchant.sites.push_back({.ref = {merchantId, siteId},
+                                      .name = ChildText(site, "SiteName", "Site " + siteId),
+                                      .address = WebAddress(ChildText(site, "SiteURL"))});
+    }
+    return merchant;
+}
+
+void AddLinkItems(std::vector<LinkItem>& items, const NVXmlElement& link) {
+    const QString linkId = Trim(link.Attribute("LinkID"));
+    // Each banner repeats the name, which could blow a small reply up to any size.
+    const QString name = ChildText(link, "LinkName", "Link " + linkId).left(LongestLinkName);
+    items.push_back({{linkId}, name + " (Text Link)"});
+    for (const NVXmlElement& image : ChildrenNamed(link, "Image"))
+        items.push_back(
+            {{linkId, image.Attribute("ImageID").toLongLong()},
+             QString("%1 (Image %2x%3)")
+                 .arg(name, ChildText(image, "ImageWidth", "?"), ChildText(image, "ImageHeight", "?"))});
+}
+
+}  // namespace
+
+Result<std::vector<Merchant>> ReadMerchants(QByteArrayView reply) {
+    NVXmlDocument document;
+    const auto record = AffiliateRecord(document, reply);
+    if (!record)
+        return record.failure();
+    if (ChildText(*record, "Status") == "Inactive")
+        return Failure{
+            "Your account is marked as inactive.  Please contact BeFree to reactivate your account."};
+
+    std::vector<Merchant> merchants;
+    std::ranges::transform(ChildrenNamed(*record, "Merchant"), std::back_inserter(merchants), ReadMerchant);
+    SortByName(merchants);
+    return merchants;
+}
+
+Result<std::vector<LinkGroup>> ReadLinkGroups(QByteArrayView reply) {
+    NVXmlDocument document;
+    const auto record = AffiliateRecord(document, reply);
+    if (!record)
+        return record.failure();
+
+    std::vector<LinkGroup> groups;
+    for (const NVXmlElement& item : ChildrenNamed(record->FindChild("LinkGroups"), "LinkGroupItem"))
+        groups.push_back({item.Attribute("LinkGroupID").toLongLong(), item.Text()});
+    SortByName(groups);
+    return groups;
+}
+
+Result<std::optional<std::vector<LinkItem>>> ReadLinks(QByteArrayView reply) {
+    NVXmlDocument document;
+    const auto record = AffiliateRecord(document, reply);
+    if (!record)
+        return record.failure();
+    const NVXmlElement group = record->FindChild("LinkGroup");
+    if (!group)
+        return std::nullopt;
+
+    std::vector<LinkItem> items;
+    for (const NVXmlElement& link : ChildrenNamed(group.FindChild("Links"), "Link"))
+        AddLinkItems(items, link);
+    return items;
+}
+
+QString AdvertisementText(QByteArrayView reply) {
+    return CrLf + "<!-- Start of advertisement inserted by Hexlume ViduzOdida Wizard -->" + CrLf +
+           DecodeText(reply).text + "<!-- End of advertisement inserted by Hexlume ViduzOdida Wizard -->" +
+           CrLf;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/WizardForm.h"
+#include "platform/browser/WebBrowser.h"
+#include "platform/controls/NVAnimate.h"
+#include "wizards/media/ReportReplies.h"
+
+#include <QStackedWidget>
+
+class frmViduzOdidaWiz final : public WizardForm {
+public:
+    frmViduzOdidaWiz();
+
+private:
+    enum Page { Login = 0, Sites = 1, Groups = 2, Links = 3 };
+
+    void addLoginPage();
+    void addListPages();
+    void addListPage(Page page, const PageInfo& info, const Item& explanation, QAbstractItemView* list);
+
+    void next() override;
+    void finish() override { InsertAdvertisement(); }
+    void pageShown(int page) override;
+    void updateButtons();
+
+    AffiliateLogin login() const { return {txtUser->text(), txtPassword->text()}; }
+    bool checkLogin();
+    Result<QByteArray> fetch(const ReportCommand& command);
+    void LoadMerchants();
+    void LoadLinkGroups();
+    void LoadLinks();
+
+    // Each is null while nothing of its kind is selected. A site's merchant counts as selected.
+    const Merchant* selectedMerchant() const;
+    const MerchantSite* selectedSite() const;
+    const LinkGroup* selectedGroup() const;
+    const LinkItem* selectedLink() const;
+
+    void showBanner();
+    void showSample();
+    void InsertAdvertisement();
+
+    ReportServer m_server;
+    // Row for row what the tree and the two lists show.
+    std::vector<Merchant> m_merchants;
+    std::vector<LinkGroup> m_groups;
+    std::vector<LinkItem> m_links;
+
+    QLineEdit* txtUser = TextBox("txtUser");
+    QLineEdit* txtPassword = PasswordBox("txtPassword");
+
+    WebBrowser* brwWebBrowser = Named<WebBrowser>("brwWebBrowser");
+    NVAnimate* anXFer = Named<NVAnimate>("anXFer");
+    QStackedWidget* m_band = new QStackedWidget;
+    SharedControl m_bandPlaces{m_band};
+
+    std::map<int, QAbstractItemView*> m_lists;  // by page
+    QTreeWidget* tvwMerchants = Named<QTreeWidget>("tvwMerchants");
+    QPushButton* cmdBrowseSite = Button("cmdBrowseSite", "Visit the Selected Site");
+    QListWidget* lstGroups = ListBox("lstGroups");
+    QListWidget* lstLinks = ListBox("lstLinks");
+};
