@@ -3,8 +3,37 @@
 #include "core/Messages.h"
 #include "platform/utility/Text.h"
 
+#include <QShortcut>
+
+namespace {
+
+void PressOnEnter(QLineEdit* box, QPushButton* button) {
+    auto* enter = new QShortcut(box->focusProxy() ? box->focusProxy() : box);  // the proxy is its combo box
+    enter->setKeys({Qt::Key_Return, Qt::Key_Enter});
+    enter->setContext(Qt::WidgetShortcut);
+    enter->setEnabled(false);
+    QObject::connect(box, &QLineEdit::textChanged, enter,
+                     [enter](const QString& text) { enter->setEnabled(!text.isEmpty()); });
+    QObject::connect(enter, &QShortcut::activated, button, &QPushButton::click);
+}
+
+}  // namespace
+
 ListEditor::ListEditor(QTreeWidget* list, std::vector<Entry> entries, Blanks blanks)
     : m_list(list), m_entries(std::move(entries)), m_blanks(blanks) {}
+
+Item ListEditor::buttons(const QString& noun, const std::function<void()>& afterAdding) const {
+    QPushButton* add = Button("cmdAdd" + noun, "&Add");
+    QPushButton* remove = Button("cmdRemove" + noun, "&Remove");
+    OnClick(add, [editor = *this, afterAdding] {
+        if (editor.addRow())
+            afterAdding();
+    });
+    OnClick(remove, [list = m_list] { qDeleteAll(list->selectedItems()); });
+    for (const Entry& entry : m_entries)
+        PressOnEnter(entry.box, add);
+    return Row{add, remove};
+}
 
 bool ListEditor::addRow() const {
     QStringList texts;
@@ -21,8 +50,6 @@ bool ListEditor::addRow() const {
         entry.box->clear();
     return true;
 }
-
-void ListEditor::removeSelectedRow() const { qDeleteAll(m_list->selectedItems()); }
 
 QList<QStringList> ListEditor::rows() const {
     QList<QStringList> rows(m_list->topLevelItemCount());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/Controls.h"
+#include "platform/controls/Layout.h"
 
 /// A list whose rows the user adds from entry boxes, one box for each column, and removes again.
 class ListEditor {
@@ -13,13 +14,18 @@ public:
 
     ListEditor(QTreeWidget* list, std::vector<Entry> entries, Blanks blanks = Blanks::Kept);
 
-    /// Appends the boxes' texts and empties the boxes. False, after the message, when one is blank.
-    bool addRow() const;
-    void removeSelectedRow() const;
+    /// The buttons cmdAdd`noun` and cmdRemove`noun`, side by side. Enter in a box that holds text presses
+    /// Add, so that it does not leave the page without that text.
+    Item buttons(
+        const QString& noun, const std::function<void()>& afterAdding = [] {}) const;
+
     QList<QStringList> rows() const;
     QStringList firstColumn() const;
 
 private:
+    /// Appends the boxes' texts and empties the boxes. False, after the message, when one is blank.
+    bool addRow() const;
+
     QTreeWidget* m_list;
     std::vector<Entry> m_entries;
     Blanks m_blanks;

@@ -166,13 +166,6 @@ void frmChannelWiz::addExplorerPages() {
 }
 
 void frmChannelWiz::addSubpagesPage() {
-    QPushButton* cmdAddItem = Button("cmdAddItem", "&Add");
-    QPushButton* cmdRemoveItem = Button("cmdRemoveItem", "&Remove");
-    OnClick(cmdAddItem, [this] {
-        if (m_items.addRow())
-            cboURL[ItemUrl]->setFocus();
-    });
-    OnClick(cmdRemoveItem, [this] { m_items.removeSelectedRow(); });
     for (const int column : {0, 1})
         lvwItems->setColumnWidth(column, CharactersWide(this, ItemColumnCharacters));
 
@@ -184,7 +177,8 @@ void frmChannelWiz::addSubpagesPage() {
             Column{Note{"Please specify the URLs, titles, and abstracts of any additional pages to be "
                         "included in this channel."},
                    Fields{{"URL", cboURL[ItemUrl]}, {"Title", txtItemTitle}, {"Abstract", txtItemAbstract}},
-                   Row{Stretch{}, cmdAddItem, cmdRemoveItem}, lvwItems});
+                   Row{Stretch{}, m_items.buttons("Item", [this] { cboURL[ItemUrl]->setFocus(); })},
+                   lvwItems});
 }
 
 void frmChannelWiz::addNetCasterPages() {

@@ -20,15 +20,6 @@ QString ImageAddress(const QString& path) {
                                          Host().Plugin_PathOnly(Host().Plugin_CurrentDocumentFilename()));
 }
 
-/// The Add and Remove buttons of a list: cmdAdd`noun` and cmdRemove`noun`.
-Item EditButtons(const QString& noun, const ListEditor& editor) {
-    QPushButton* add = Button("cmdAdd" + noun, "&Add");
-    QPushButton* remove = Button("cmdRemove" + noun, "&Remove");
-    OnClick(add, [editor] { editor.addRow(); });
-    OnClick(remove, [editor] { editor.removeSelectedRow(); });
-    return Row{add, remove};
-}
-
 Item DelayRow(const QString& caption, QLineEdit* box) { return Fields{{caption, Narrow{box, "seconds"}}}; }
 
 /// Through the selection, so that the host can undo it in one step.
@@ -149,7 +140,7 @@ void frmScriptWiz::addMenuPanel() {
     };
     addPanel(ScriptKind::dropdownmenu,
              Column{lvwURLs, Fields{{"Description", txtURLDesc},
-                                    {"URL", Row{Grow{cboURL[MenuUrl]}, EditButtons("URL", editor)}}}},
+                                    {"URL", Row{Grow{cboURL[MenuUrl]}, editor.buttons("URL")}}}},
              {.focus = txtURLDesc, .build = build, .check = check});
 }
 
@@ -168,8 +159,7 @@ void frmScriptWiz::addBannerPanel() {
                                                   : refuse("Please add at least one image.");
     };
     addPanel(ScriptKind::rotatingimages,
-             Column{lvwImages,
-                    Fields{{"Image", Row{Grow{fileRow(BannerImage)}, EditButtons("Image", editor)}}},
+             Column{lvwImages, Fields{{"Image", Row{Grow{fileRow(BannerImage)}, editor.buttons("Image")}}},
                     DelayRow(delayCaption, txtDelay)},
              {.focus = txtFile[BannerImage], .build = build, .check = check});
 }
@@ -181,18 +171,17 @@ void frmScriptWiz::addSlideShowPanel() {
     QLineEdit* txtTextDelay = TextBox("txtTextDelay", "3");
     QComboBox* target = cboURL[SlideShowTarget];
     const ListEditor editor(lvwSlideShow, {{txtTextMessage, "Please enter a text message first."}});
-    addPanel(ScriptKind::slideshow,
-             Column{lvwSlideShow,
-                    Fields{{"Message", Row{Grow{txtTextMessage}, EditButtons("Message", editor)}},
-                           {"URL", target}},
-                    DelayRow(delayCaption, txtTextDelay)},
-             {.focus = txtTextMessage,
-              .build =
-                  [=] {
-                      return SlideShowScript(editor.firstColumn(), txtTextDelay->text(),
-                                             target->currentText());
-                  },
-              .check = [=] { return checkDelay(txtTextDelay, delayCaption); }});
+    addPanel(
+        ScriptKind::slideshow,
+        Column{lvwSlideShow,
+               Fields{{"Message", Row{Grow{txtTextMessage}, editor.buttons("Message")}}, {"URL", target}},
+               DelayRow(delayCaption, txtTextDelay)},
+        {.focus = txtTextMessage,
+         .build =
+             [=] {
+                 return SlideShowScript(editor.firstColumn(), txtTextDelay->text(), target->currentText());
+             },
+         .check = [=] { return checkDelay(txtTextDelay, delayCaption); }});
 }
 
 bool frmScriptWiz::checkDelay(QLineEdit* box, const QString& caption) {

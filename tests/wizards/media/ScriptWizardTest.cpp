@@ -58,7 +58,8 @@ TEST_F(ScriptWizard, InsertsEachScriptToTheLetter) {
         {"slideshow", "Text Slide Show and Jump to Page", "txtTextMessage",
          [](FormDriver& form) {
              Add(form, "cmdAddMessage", {{"txtTextMessage", " A "}});
-             Add(form, "cmdAddMessage", {{"txtTextMessage", "B"}});
+             form.enter("txtTextMessage", "B");
+             form.press(Qt::Key_Return);
              form.enter("cboURL(2)", "next.html ");
          }},
     };
@@ -90,7 +91,8 @@ TEST_F(ScriptWizard, EditsItsListsAndKeepsThemWhileAnotherScriptIsChosen) {
         Add(form, "cmdAddURL", {{"txtURLDesc", "One"}});
         EXPECT_THAT(user.takeMessages(),
                     ElementsAre("Please enter a description first.", "Please enter a URL first."));
-        Add(form, "cmdAddURL", {{"cboURL(1)", "1.html"}});
+        form.enter("cboURL(1)", "1.html");
+        form.press(Qt::Key_Return);
         EXPECT_EQ(form.text("txtURLDesc") + form.text("cboURL(1)"), "");
         Add(form, "cmdAddURL", {{"txtURLDesc", "Two"}, {"cboURL(1)", "2.html"}});
         form.click("cmdRemoveURL");
