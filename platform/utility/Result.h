@@ -16,9 +16,11 @@ template <class T>
 class [[nodiscard]] Result {
 public:
     Result() : m_value(std::in_place) {}
+    // NOLINTBEGIN(bugprone-forwarding-reference-overload): the check does not see the constraint
     template <class From = T>
     requires std::is_convertible_v<From, T> Result(From&& value)
         : m_value(std::in_place, std::forward<From>(value)) {}
+    // NOLINTEND(bugprone-forwarding-reference-overload)
     Result(Failure failure) : m_failure(std::move(failure)) {}
 
     explicit operator bool() const { return m_value.has_value(); }
