@@ -64,11 +64,13 @@ Status Save(const QList<DataConnection>& connections) {
 
 }  // namespace
 
-Connections::Connections() : m_all{Sample()} {
-    if (auto stored = Load())
-        m_all += *stored;
-    else
-        m_loaded = stored.failure();
+Connections::Connections() : m_all{Sample()} { reload(); }
+
+void Connections::reload() {
+    const auto stored = Load();
+    m_loaded = stored ? Status() : stored.failure();
+    if (stored)
+        m_all = QList{Sample()} + *stored;
 }
 
 Status Connections::select(const QString& name) {
@@ -82,6 +84,7 @@ Status Connections::select(const QString& name) {
 }
 
 Status Connections::add(const DataConnection& connection) {
+    reload();  // another run of the program may have saved one meanwhile
     if (!m_loaded)
         return m_loaded;
     if (std::ranges::count(m_all, connection.name, &DataConnection::name) > 0)

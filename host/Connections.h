@@ -27,6 +27,8 @@ public:
     Status add(const DataConnection& connection);
 
 private:
+    void reload();
+
     QList<DataConnection> m_all;
     DataConnection m_current;
     Status m_loaded;  // a file that could not be read is never saved over

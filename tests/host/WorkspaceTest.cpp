@@ -44,6 +44,13 @@ TEST_F(HostState, ConnectionsAreKeptUnreadableAndNeverSavedOver) {
     EXPECT_EQ(*ReadFile(file), "[damaged");
 }
 
+TEST_F(HostState, AConnectionThatAnotherRunHasSavedMeanwhileIsKept) {
+    ASSERT_TRUE(Connections().add({"Theirs", DP_ODBC_DSN, OD_NONE, "DSN=a"}));
+    ASSERT_TRUE(workspace().connections.add({"Ours", DP_ODBC_DSN, OD_NONE, "DSN=b"}));
+    EXPECT_TRUE(Connections().select("Theirs"));
+    EXPECT_TRUE(Connections().select("Ours"));
+}
+
 TEST_F(HostState, TheUrlHistoryHasTheLatestFirstAndEachOnce) {
     for (const char* url : {"a", "b, c", "", "x;y", "a"})
         EXPECT_TRUE(HostSettings::addToUrlHistory(url));
