@@ -55,9 +55,12 @@ bool Form::refuse(const QString& text, QWidget* culprit) {
     return false;
 }
 
-bool Form::keepWorking() {
-    if (m_pacer.isDue())
+bool Form::keepWorking(const std::function<void()>& showProgress) {
+    if (m_pacer.isDue()) {
+        if (showProgress)
+            showProgress();
         DoEvents();
+    }
     return !m_closed;
 }
 

@@ -31,7 +31,8 @@ protected:
 
     /// To be called at each step of long work: lets events run now and then.
     /// False once the form has been closed, and the work is to stop.
-    bool keepWorking();
+    /// `showProgress` runs just before the events do, for a display too costly to update at every step.
+    bool keepWorking(const std::function<void()>& showProgress = {});
     bool isClosed() const { return m_closed; }
 
     /// When `check` fails, the focus stays in the box and the click that was to leave it is dropped.

@@ -99,8 +99,9 @@ void WizardForm::enableButtons(int buttons) {
     cmdFinish->setEnabled(IsFlagSet(buttons, Finish));
     QPushButton* onward = cmdNext->isEnabled() ? cmdNext : cmdFinish;
     // A button that is disabled passes its focus on, perhaps to Cancel, which Enter would then press.
-    if (focused && !focused->isEnabled() && onward->isEnabled())
-        onward->setFocus();
+    // While there is no way onward, the form itself keeps it.
+    if (focused && (focused == this || !focused->isEnabled()))
+        (onward->isEnabled() ? static_cast<QWidget*>(onward) : this)->setFocus();
     onward->setDefault(false);  // with the focus it is the default already, but only until it loses that
     onward->setDefault(true);
 }

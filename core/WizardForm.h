@@ -32,6 +32,8 @@ protected:
     int step() const { return m_Step; }
     /// Until the next page is shown. Enter goes to Next, or to Finish when Next is disabled.
     void enableButtons(int buttons);
+    /// The title in the header, also until the next page is shown.
+    void setTitle(const QString& title) { m_title->setText(title); }
 
     // The handlers of the buttons. None of them is entered while another is at work.
     virtual void next() { ShowPage(m_Step + 1); }
