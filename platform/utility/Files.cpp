@@ -8,18 +8,23 @@
 #include <QDir>
 #include <QSaveFile>
 
+Failure ReadFailure(const QString& path, const QString& why) {
+    return {QString("The file \"%1\" could not be read: %2.").arg(path, why)};
+}
+
+Failure WriteFailure(const QString& path, const QString& why) {
+    return {QString("The file \"%1\" could not be written: %2.").arg(path, why)};
+}
+
 Result<QByteArray> ReadFile(const QString& path) {
-    const auto failure = [&](const QString& why) {
-        return Failure{QString("The file \"%1\" could not be read: %2.").arg(path, why)};
-    };
     if (path.isEmpty())
-        return failure("No file was named");
+        return ReadFailure(path, "No file was named");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(file.errorString());
+        return ReadFailure(path, file.errorString());
     QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
-        return failure(file.errorString());
+        return ReadFailure(path, file.errorString());
     return bytes;
 }
 
@@ -37,7 +42,7 @@ Status WriteFile(const QString& path, QByteArrayView bytes, Readers readers) {
         (readers == Readers::Anyone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
         file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() && file.commit();
     if (!written)
-        return Failure{QString("The file \"%1\" could not be written: %2.").arg(path, file.errorString())};
+        return WriteFailure(path, file.errorString());
     return {};
 }
 

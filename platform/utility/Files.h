@@ -6,6 +6,8 @@
 #include <QString>
 
 // A failure's reason names the file and says why.
+Failure ReadFailure(const QString& path, const QString& why);
+Failure WriteFailure(const QString& path, const QString& why);
 
 Result<QByteArray> ReadFile(const QString& path);
 /// The whole file, decoded by DecodeText. Its line ends stay as they are.

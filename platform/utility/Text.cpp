@@ -14,6 +14,10 @@ bool IsBlank(QStringView text) {
     return std::ranges::all_of(text, [](QChar character) { return character == u' '; });
 }
 
+bool HasControlCharacter(QStringView text) {
+    return std::ranges::any_of(text, [](QChar character) { return character < u' '; });
+}
+
 QString WithLineEnds(QStringView text, QStringView lineEnd) {
     QString result;
     result.reserve(text.size());

@@ -12,6 +12,8 @@ QStringView TrimView(QStringView text);
 inline QString Trim(QStringView text) { return TrimView(text).toString(); }
 /// Whether the text holds nothing but spaces.
 bool IsBlank(QStringView text);
+/// Whether it holds a line end, a NUL or any other character below the space.
+bool HasControlCharacter(QStringView text);
 
 /// Every CR LF, lone CR and lone LF becomes `lineEnd`.
 QString WithLineEnds(QStringView text, QStringView lineEnd);

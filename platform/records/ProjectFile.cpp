@@ -1,0 +1,96 @@
+#include "platform/records/ProjectFile.h"
+
+#include <array>
+
+using enum FieldKind;
+
+namespace {
+constexpr int RecordLength = 800;
+constexpr FieldFormat RelativePathField{50, 250, Path, "path"};
+}  // namespace
+
+// clang-format off
+const RecordLayout<ProjectHeader> ProjectHeader::Layout{RecordLength, ' ', {
+    {&ProjectHeader::Version,       {  0,   3, Text}},
+    {&ProjectHeader::Name,          {  3,  50, Text}},
+    {&ProjectHeader::Description,   { 53, 300, Text}},
+    {&ProjectHeader::RemoteServer,  {353,  50, Text}},
+    {&ProjectHeader::PublishFolder, {403, 250, Path, "publish folder"}},
+    {&ProjectHeader::OnlyModified,  {653,   2, Number}},
+    {&ProjectHeader::PublishTo,     {655,   2, Number}},
+    {&ProjectHeader::PublishFormat, {657,   2, Number}},
+    {&ProjectHeader::UseRootURL,    {659,   2, Number}},
+    {&ProjectHeader::RootURL,       {661, 120, Text}},
+}};
+
+const RecordLayout<ProjectRecord> ProjectRecord::Layout{RecordLength, ' ', {
+    {&ProjectRecord::FileName,      {  0,  50, Text}},
+    {&ProjectRecord::RelativePath,  RelativePathField},
+    {&ProjectRecord::Folder,        {300, 250, Path, "folder"}},
+    {&ProjectRecord::LastPublished, {570,  20, Text}},
+}};
+// clang-format on
+
+ProjectFile::ProjectFile(const QString& path) : ProjectFile(RecordFile(path, RecordLength)) {}
+
+ProjectFile::ProjectFile(RecordFile file) : m_file(std::move(file)) {
+    if (m_file.count() == 0)
+        std::ignore = m_file.replace(HeaderRecord, ProjectHeader());
+}
+
+Result<ProjectFile> ProjectFile::open(const QString& path) {
+    Result<RecordFile> file = RecordFile::open(path, RecordLength);
+    if (!file)
+        return file.failure();
+    return ProjectFile(std::move(*file));
+}
+
+std::vector<ProjectEntry> ProjectFile::entries() const {
+    std::vector<ProjectEntry> entries;
+    entries.reserve(recordCount());
+    for (int number = FirstFileRecord; number <= recordCount(); ++number)
+        if (auto record = m_file.read<ProjectRecord>(number); !record.RelativePath.isEmpty())
+            entries.push_back({number, std::move(record.RelativePath), std::move(record.LastPublished)});
+    return entries;
+}
+
+Status ProjectFile::checkPath(const QString& relativePath) {
+    std::array<char, RecordLength> scratch;
+    return WriteField(scratch.data(), RelativePathField, relativePath);
+}
+
+Status ProjectFile::remove(const ProjectEntry& entry) {
+    if (entry.record > recordCount())
+        return {};
+    auto record = m_file.read<ProjectRecord>(entry.record);
+    if (record.RelativePath == entry.relativePath)
+        record.RelativePath.clear();
+    return m_file.update(entry.record, record);
+}
+
+Status ProjectFile::add(const QStringList& relativePaths) {
+    if (relativePaths.size() > recordCount())
+        m_file.reserve(recordCount() + relativePaths.size());
+    int number = FirstFileRecord;
+    for (const QString& path : relativePaths) {
+        while (number <= recordCount() && !m_file.read<ProjectRecord>(number).RelativePath.isEmpty())
+            ++number;
+        const ProjectRecord record{
+            .FileName = GetFileName(path), .RelativePath = path, .Folder = GetFolder(path)};
+        if (Status stored = m_file.replace(number++, record); !stored)
+            return stored;
+    }
+    return {};
+}
+
+Status ProjectFile::saveHeader(const ProjectHeader& header) {
+    const Status stored = setHeader(header);
+    return stored ? m_file.saveRecord(HeaderRecord) : stored;
+}
+
+Status ProjectFile::saveLastPublished(int record, const QString& date) {
+    auto published = m_file.read<ProjectRecord>(record);
+    published.LastPublished = date;
+    const Status stored = m_file.update(record, published);
+    return stored ? m_file.saveRecord(record) : stored;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/records/RecordFile.h"
+#include "platform/utility/Paths.h"
+
+/// What a project header holds in place of a server's description.
+inline const QString NoServer = QStringLiteral("(None)");
+
+/// Record 1.
+struct ProjectHeader {
+    QString Version;
+    QString Name;
+    QString Description;
+    QString RemoteServer = NoServer;
+    QString PublishFolder;
+    int OnlyModified = 0;
+    int PublishTo = 0;
+    int PublishFormat = 0;
+    int UseRootURL = 0;
+    QString RootURL;
+
+    static const RecordLayout<ProjectHeader> Layout;
+};
+
+/// Each further record. It is free when its RelativePath is blank.
+struct ProjectRecord {
+    QString FileName;
+    QString RelativePath;
+    QString Folder;
+    QString LastPublished;
+
+    static const RecordLayout<ProjectRecord> Layout;
+};
+
+/// A record that is in use.
+struct ProjectEntry {
+    int record = 0;
+    QString relativePath;
+    QString lastPublished;
+};
+
+/// The file "<name>.hxp" in the root folder of a site, which the host and the wizards both read.
+class ProjectFile {
+public:
+    /// With a blank header and no files; nothing is written yet.
+    explicit ProjectFile(const QString& path);
+    static Result<ProjectFile> open(const QString& path);
+
+    const QString& path() const { return m_file.path(); }
+    /// The folder that every relative path starts from.
+    QString folder() const { return GetFolder(m_file.path()); }
+    /// The header and the free records count too.
+    int recordCount() const { return m_file.count(); }
+    ProjectHeader header() const { return m_file.read<ProjectHeader>(HeaderRecord); }
+    std::vector<ProjectEntry> entries() const;
+    /// How far a pass through the records has come with this entry.
+    int percentAt(const ProjectEntry& entry) const {
+        return static_cast<int>(entry.record * 100LL / recordCount());
+    }
+
+    /// Says why a record could not hold the path.
+    static Status checkPath(const QString& relativePath);
+
+    // These reach the disk with `save`, all or nothing.
+
+    Status setHeader(const ProjectHeader& header) { return m_file.update(HeaderRecord, header); }
+    /// Frees the record, provided that it still stands for that file.
+    Status remove(const ProjectEntry& entry);
+    /// Into the free records first, then behind the last.
+    Status add(const QStringList& relativePaths);
+    Status save() const { return m_file.save(); }
+
+    // These write their one record at once.
+
+    Status saveHeader(const ProjectHeader& header);
+    Status saveLastPublished(int record, const QString& date);
+
+private:
+    static constexpr int HeaderRecord = 1;
+    static constexpr int FirstFileRecord = 2;
+
+    explicit ProjectFile(RecordFile file);
+
+    RecordFile m_file;
+};

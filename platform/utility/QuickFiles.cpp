@@ -1,0 +1,98 @@
+#include "platform/utility/QuickFiles.h"
+
+#include "platform/utility/Files.h"
+#include "platform/utility/Paths.h"
+
+#include <QFile>
+#include <QHash>
+#include <QScopeGuard>
+
+#include <array>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Each helper leaves the cause of its failure in errno.
+namespace {
+
+constexpr size_t ChunkSize = size_t{64} * 1024;
+
+int CreateFresh(const QByteArray& path, mode_t mode) {
+    const auto create = [&] { return open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); };
+    const int file = create();
+    return file < 0 && errno == EEXIST && unlink(path.constData()) == 0 ? create() : file;
+}
+
+bool WriteAll(int file, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes = bytes.sliced(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+bool CopyAll(int source, int destination) {
+    std::array<char, ChunkSize> chunk;
+    for (;;) {
+        const ssize_t size = read(source, chunk.data(), chunk.size());
+        if (size == 0)
+            return true;
+        if (size < 0 ? errno != EINTR : !WriteAll(destination, {chunk.data(), size}))
+            return false;
+    }
+}
+
+/// Some file systems report a full disk only when the file is closed.
+bool CloseWritten(int file, bool written) {
+    const int cause = errno;
+    const bool closed = close(file) == 0;
+    if (!written)
+        errno = cause;
+    return written && closed;
+}
+
+bool Examine(const QString& path, struct stat& facts) {
+    return stat(QFile::encodeName(path).constData(), &facts) == 0;
+}
+
+}  // namespace
+
+Status WriteFreshFile(const QString& path, QByteArrayView bytes) {
+    const int file = CreateFresh(QFile::encodeName(path), DEFFILEMODE);
+    if (file < 0 || !CloseWritten(file, WriteAll(file, bytes)))
+        return WriteFailure(path, qt_error_string());
+    return {};
+}
+
+Status CopyFileOver(const QString& source, const QString& destination) {
+    const int original = open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (original < 0)
+        return ReadFailure(source, qt_error_string());
+    const auto closeOriginal = qScopeGuard([original] { close(original); });
+
+    struct stat facts {};
+    const bool replaces = Examine(destination, facts);
+    const mode_t mode = replaces || fstat(original, &facts) == 0 ? facts.st_mode & ACCESSPERMS : DEFFILEMODE;
+    // Named after its destination, so that what a killed process left is cleared by the next attempt.
+    const QByteArray partial = QFile::encodeName(GetFolder(destination) + "~hxtemp." +
+                                                 QString::number(qHash(GetFileName(destination)), 16));
+    const int copy = CreateFresh(partial, mode);
+    if (copy >= 0 && replaces)
+        fchmod(copy, mode);  // in spite of the umask
+    if (copy >= 0 && CloseWritten(copy, CopyAll(original, copy)) &&
+        rename(partial.constData(), QFile::encodeName(destination).constData()) == 0)
+        return {};
+    Failure failure = WriteFailure(destination, qt_error_string());
+    unlink(partial.constData());
+    return failure;
+}
+
+bool IsSameFile(const QString& path, const QString& otherPath) {
+    struct stat one {};
+    struct stat other {};
+    return Examine(path, one) && Examine(otherPath, other) && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
+}
