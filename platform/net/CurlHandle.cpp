@@ -2,11 +2,26 @@
 
 #include <algorithm>
 
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 // libcurl sometimes has work to do with no socket to announce it, so the first waits are short.
 constexpr int ShortestWaitMs = 1;
 constexpr int LongestWaitMs = 12;
+
+using Clock = std::chrono::steady_clock;
+
+void SetCorked(curl_socket_t socket, bool corked) {
+    const int value = corked;
+    setsockopt(socket, IPPROTO_TCP, TCP_CORK, &value, sizeof value);
+}
 
 }  // namespace
 
@@ -25,6 +40,7 @@ CurlHandle::CurlHandle(const CurlLibrary& curl, Patience patience)
     : m_curl(curl), m_patience(std::move(patience)), m_easy(curl.easyInit()), m_multi(curl.multiInit()) {}
 
 CurlHandle::~CurlHandle() {
+    stopListening();  // or libcurl would wait for an FTP server's answer to its goodbye
     m_curl.easyCleanup(m_easy);
     m_curl.multiCleanup(m_multi);
 }
@@ -33,13 +49,32 @@ void CurlHandle::reset() {
     m_curl.easyReset(m_easy);
     set(CURLOPT_ERRORBUFFER, m_errorText.data());
     set(CURLOPT_QUICK_EXIT, 1L);  // or stopping would wait for a name lookup to end
+    set(CURLOPT_SOCKOPTFUNCTION, &noteSocket);
+    set(CURLOPT_SOCKOPTDATA, this);
+    set(CURLOPT_CLOSESOCKETFUNCTION, &closeSocket);
+    set(CURLOPT_CLOSESOCKETDATA, this);
+
+    // For a data connection's handshake libcurl waits by itself; also for the reply that ends an FTP upload,
+    // there calling back once a second.
+    const long seconds = std::chrono::ceil<std::chrono::seconds>(m_patience.silence).count();
+    set(CURLOPT_CONNECTTIMEOUT, seconds);
+    set(CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+    set(CURLOPT_XFERINFOFUNCTION, &askWhetherToStop);
+    set(CURLOPT_XFERINFODATA, this);
+    set(CURLOPT_NOPROGRESS, 0L);
+
+    if (const QByteArray authorities = qgetenv("SSL_CERT_FILE"); !authorities.isEmpty())
+        set(CURLOPT_CAINFO, authorities.constData());
 }
 
 Status CurlHandle::perform() {
     m_errorText.front() = '\0';
     m_outcome = CURLE_FAILED_INIT;
     if (m_curl.multiAddHandle(m_multi, m_easy) == CURLM_OK) {
-        m_outcome = drive();
+        m_givenUp = CURLE_OK;
+        const CURLcode outcome = drive();
+        m_outcome = m_givenUp == CURLE_OK ? outcome : m_givenUp;
+        m_holdsNextSocket = m_awaitsDelivery = false;
         m_curl.multiRemoveHandle(m_multi, m_easy);
     }
     if (m_outcome != CURLE_OK)
@@ -48,10 +83,9 @@ Status CurlHandle::perform() {
 }
 
 CURLcode CurlHandle::drive() {
-    using Clock = std::chrono::steady_clock;
     auto lastHeard = Clock::now();
     int waitMs = ShortestWaitMs;
-    while (!m_patience.keepGoing || m_patience.keepGoing()) {
+    while (keepGoing()) {
         int count = 0;
         if (m_curl.multiPerform(m_multi, &count) != CURLM_OK)
             return CURLE_FAILED_INIT;
@@ -71,6 +105,61 @@ CURLcode CurlHandle::drive() {
         }
     }
     return CURLE_ABORTED_BY_CALLBACK;
+}
+
+bool CurlHandle::keepGoing() const { return !m_patience.keepGoing || m_patience.keepGoing(); }
+
+int CurlHandle::askWhetherToStop(void* handle, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<CurlHandle*>(handle)->keepGoing() ? 0 : 1;
+}
+
+int CurlHandle::noteSocket(void* handle, curl_socket_t socket, curlsocktype) {
+    CurlHandle& self = *static_cast<CurlHandle*>(handle);
+    self.m_sockets.insert(socket);
+    if (std::exchange(self.m_holdsNextSocket, false)) {
+        self.m_heldSocket = socket;
+        SetCorked(socket, true);
+    }
+    return CURL_SOCKOPT_OK;
+}
+
+void CurlHandle::releaseSocket() {
+    if (const curl_socket_t socket = std::exchange(m_heldSocket, CURL_SOCKET_BAD); m_sockets.contains(socket))
+        SetCorked(socket, false);
+}
+
+int CurlHandle::closeSocket(void* handle, curl_socket_t socket) {
+    CurlHandle& self = *static_cast<CurlHandle*>(handle);
+    if (std::exchange(self.m_awaitsDelivery, false)) {
+        self.m_givenUp = self.awaitDelivery(socket);
+        if (self.m_givenUp != CURLE_OK)
+            self.stopListening();
+    }
+    self.m_sockets.erase(socket);
+    return close(socket);
+}
+
+CURLcode CurlHandle::awaitDelivery(curl_socket_t socket) const {
+    shutdown(socket, SHUT_WR);
+    auto lastHeard = Clock::now();
+    for (int unsentBefore = 0; keepGoing();) {
+        pollfd reply{.fd = socket, .events = POLLIN};
+        std::array<char, BUFSIZ> ignored;
+        if (poll(&reply, 1, LongestWaitMs) > 0 && recv(socket, ignored.data(), ignored.size(), 0) <= 0)
+            return CURLE_OK;
+        int unsent = 0;
+        ioctl(socket, SIOCOUTQ, &unsent);
+        if (std::exchange(unsentBefore, unsent) != unsent)
+            lastHeard = Clock::now();
+        else if (Clock::now() - lastHeard > m_patience.silence)
+            return CURLE_OPERATION_TIMEDOUT;
+    }
+    return CURLE_ABORTED_BY_CALLBACK;
+}
+
+void CurlHandle::stopListening() const {
+    for (const curl_socket_t socket : m_sockets)
+        shutdown(socket, SHUT_RD);
 }
 
 QString CurlHandle::describeOutcome() const {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 
 /// One libcurl handle, whose connection stays open from one transfer to the next.
 class CurlHandle {
@@ -24,6 +25,14 @@ public:
 
     /// Runs the transfer that the options describe.
     Status perform();
+    /// What libcurl writes to the next socket that it opens waits for `releaseSocket`, or a fifth of a
+    /// second.
+    void holdBackNextSocket() { m_holdsNextSocket = true; }
+    void releaseSocket();
+    /// To be called as the last bytes of an FTP upload are handed over. libcurl closes the data connection
+    /// with them still on their way; whatever the server then sends, as TLS 1.3 does, resets it, and the file
+    /// arrives cut short. So the socket is kept until the server has closed its end.
+    void awaitDeliveryOnClose() { m_awaitsDelivery = true; }
     /// How the last transfer ended: CURLE_ABORTED_BY_CALLBACK when it was told to stop,
     /// CURLE_OPERATION_TIMEDOUT after the server's silence.
     CURLcode outcome() const { return m_outcome; }
@@ -33,12 +42,26 @@ public:
 private:
     CurlHandle(const CurlLibrary& curl, Patience patience);
     CURLcode drive();
+    bool keepGoing() const;
+    CURLcode awaitDelivery(curl_socket_t socket) const;
+    /// Ends every wait of libcurl's own at once.
+    void stopListening() const;
     QString describeOutcome() const;
+
+    // libcurl's callbacks
+    static int askWhetherToStop(void* handle, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    static int noteSocket(void* handle, curl_socket_t socket, curlsocktype);
+    static int closeSocket(void* handle, curl_socket_t socket);
 
     const CurlLibrary& m_curl;
     Patience m_patience;
     CURL* m_easy;
     CURLM* m_multi;
+    std::set<curl_socket_t> m_sockets;
+    bool m_holdsNextSocket = false;
+    curl_socket_t m_heldSocket = CURL_SOCKET_BAD;
+    bool m_awaitsDelivery = false;
+    CURLcode m_givenUp = CURLE_OK;  // why the delivery was not waited for
     CURLcode m_outcome = CURLE_OK;
     std::array<char, CURL_ERROR_SIZE> m_errorText{};
 };

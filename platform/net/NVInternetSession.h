@@ -9,6 +9,13 @@
 
 class CurlHandle;
 
+struct FtpLogin {
+    QString address;
+    int port = 0;  // 0 for the usual one
+    QString user;  // empty for an anonymous login
+    QString password;
+};
+
 /// Transfers over one connection, which the first of them opens.
 class NVInternetSession {
 public:
@@ -19,10 +26,30 @@ public:
     /// limit.
     Result<QByteArray> ReadUrl(const QString& url, qsizetype sizeLimit);
 
+    /// Whether this machine has a network at all. Its own loopback counts: the server may be there.
+    static bool IsOnline();
+    /// Logs in to an FTP server, over TLS where it offers that. Its certificate must then be valid.
+    Status Connect(const FtpLogin& login);
+    /// `folder` is a full path. What is missing of it is created.
+    Status ChangeDir(const QString& folder);
+    /// Stores the file in the current folder, byte for byte.
+    Status PutFile(const QString& path, const QString& name,
+                   const std::function<void(int percent)>& onProgress);
+    /// False once a failure has shown that the server is out of reach, so that no further file can arrive.
+    bool isConnected() const { return m_connected; }
+
 private:
+    struct Upload;
+
+    /// Goes to the path's folder, and stores `upload` under its name if there is one.
+    Status ftpTransfer(const QString& remotePath, Upload* upload = nullptr);
+    void recover();
     /// The session's handle, with no option left from an earlier transfer.
     Result<CurlHandle*> freshHandle();
 
     Patience m_patience;
     std::unique_ptr<CurlHandle> m_handle;
+    FtpLogin m_login;
+    QString m_folder;
+    bool m_connected = false;
 };
