@@ -211,6 +211,31 @@ QString HostObject::Plugin_CurrentProjectName() const { return text(u"Plugin_Cur
 
 QString HostObject::Plugin_CurrentProjectFile() const { return text(u"Plugin_CurrentProjectFile"); }
 
+void HostObject::Plugin_CurrentProjectReload() const { tell(u"Plugin_CurrentProjectReload"); }
+
+QString HostObject::Plugin_GetFileDate(FileTime time) const {
+    QVariantList halves{time.low, time.high};
+    return m_object.exchange<QString>(u"Plugin_GetFileDate", halves).valueOr({});
+}
+
+QString HostObject::Plugin_GetFileSizeKBStr(qint64 bytes) const {
+    // A host may take 32 bits only. It then gives no text for a larger size, rather than a wrong one.
+    return text(u"Plugin_GetFileSizeKBStr",
+                {std::in_range<int>(bytes) ? QVariant(static_cast<int>(bytes)) : QVariant(bytes)});
+}
+
+QString HostObject::Plugin_PublishScan(const QString& text, const QString& folder) const {
+    QVariantList arguments{text, folder};
+    return m_object.exchange<QString>(u"Plugin_PublishScan", arguments).valueOr(text);
+}
+
+Status HostObject::Plugin_CopyFile(const QString& source, const QString& destination) const {
+    const Result<bool> copied = m_object.get<bool>(u"Plugin_CopyFile", {source, destination, true});
+    if (!copied)
+        return copied.failure();
+    return *copied ? Status() : Failure{QString("The file could not be copied to \"%1\".").arg(destination)};
+}
+
 // Data connections
 
 QString HostObject::Plugin_CurrentDataName() const { return text(u"Plugin_CurrentDataName"); }

@@ -5,6 +5,7 @@
 #include "platform/com/Picture.h"
 #include "platform/com/PluginTypes.h"
 #include "platform/controls/ColorDialog.h"
+#include "platform/utility/FileTime.h"
 
 /// The host's plug-in object, typed. `put_` is the assignment of a property.
 ///
@@ -74,6 +75,13 @@ public:
     // Projects
     QString Plugin_CurrentProjectName() const;
     QString Plugin_CurrentProjectFile() const;
+    void Plugin_CurrentProjectReload() const;
+    QString Plugin_GetFileDate(FileTime time) const;
+    QString Plugin_GetFileSizeKBStr(qint64 bytes) const;
+    /// The text to publish in place of a document's own.
+    QString Plugin_PublishScan(const QString& text, const QString& folder) const;
+    /// Replaces an existing destination.
+    Status Plugin_CopyFile(const QString& source, const QString& destination) const;
 
     // Data connections
     QString Plugin_CurrentDataName() const;

@@ -1,5 +1,6 @@
 #include "host/HostAutomation.h"
 
+#include "host/FileTexts.h"
 #include "host/HostFolders.h"
 #include "host/HostSettings.h"
 #include "host/ServerScript.h"
@@ -10,8 +11,10 @@
 #include "platform/com/Picture.h"
 #include "platform/controls/FileDialogs.h"
 #include "platform/utility/Paths.h"
+#include "platform/utility/QuickFiles.h"
 #include "platform/utility/Registry.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -172,6 +175,22 @@ Members ProjectMembers(Projects& projects) {
     return {
         {"Plugin_CurrentProjectName", [&] { return Projects::nameOf(projects.current()); }},
         {"Plugin_CurrentProjectFile", [&] { return projects.current(); }},
+        {"Plugin_CurrentProjectReload", [&] { projects.reload(); }},
+        {"Plugin_GetFileDate",
+         [](int low, int high) {
+             return FileDateText({low, high});
+         }},
+        {"Plugin_GetFileSizeKBStr", [](qint64 bytes) { return FileSizeText(bytes); }},
+        // This editor has no markup of its own to expand or strip.
+        {"Plugin_PublishScan", [](const QString& text, const QString& /*folder*/) { return text; }},
+        {"Plugin_CopyFile",
+         [](const QString& source, const QString& destination, bool overwrite) -> Result<bool> {
+             if (!overwrite && QFileInfo::exists(destination))
+                 return false;
+             if (const Status copied = CopyFileOver(source, destination); !copied)
+                 return copied.failure();
+             return true;
+         }},
     };
 }
 

@@ -60,6 +60,7 @@ Result<bool> Plugin::start(const QString& id, Workspace& workspace, const Dispat
         const QString created = HostSettings::read(HostSettings::pluginSection(), "ProjectFile");
         if (const Status opened = workspace.projects.open(created); !opened)
             return opened.failure();
+        workspace.projects.reload();  // it may have replaced one that was open
     }
     return started;
 }

@@ -17,8 +17,9 @@ Projects::Projects() : m_paths(HostSettings::read(Section, ListKey).split(u'\n',
 QString Projects::nameOf(const QString& path) { return QFileInfo(path).completeBaseName(); }
 
 Status Projects::open(const QString& path) {
-    if (const auto readable = ReadFile(path); !readable)
-        return readable.failure();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadFailure(path, file.errorString());
     m_current = QFileInfo(path).absoluteFilePath();
     if (m_paths.contains(m_current))
         return {};

@@ -17,7 +17,12 @@ public:
     /// Adds the project to the list, if it is new, and selects it.
     Status open(const QString& path);
 
+    /// Notes that the file of the current project has changed, for whoever shows its contents.
+    void reload() { ++m_revision; }
+    int revision() const { return m_revision; }
+
 private:
     QStringList m_paths;
     QString m_current;
+    int m_revision = 0;
 };

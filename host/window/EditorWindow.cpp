@@ -72,6 +72,10 @@ EditorWindow::EditorWindow(Workspace& workspace, Plugin plugin)
     addMemberMenus(members);
 
     m_sidePane->onChosen = [this](const Status& choice) { report(choice); };
+    m_sidePane->onFileActivated = [this](const QString& path) {
+        if (report(m_workspace.openDocument(path)))
+            refresh();
+    };
     connect(m_tabs, &QTabWidget::tabCloseRequested, this,
             [this](int tab) { closeDocument(editors().at(tab)); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/window/ProjectTree.h"
 #include "platform/controls/Controls.h"
 #include "platform/utility/Result.h"
 
@@ -17,12 +18,13 @@ public:
 
     /// Gets the result of each choice.
     std::function<void(const Status&)> onChosen;
+    /// Gets the full path of a project's file that is to be opened.
+    std::function<void(const QString& path)> onFileActivated;
 
 private:
-    void showProjects();
     void showConnections();
 
     Workspace& m_workspace;
-    QTreeWidget* tvwProjects = ListView("tvwProjects", {"Projects"});
+    ProjectTree* tvwProjects;
     QTreeWidget* tvwConnections = ListView("tvwConnections", {"Data Connections"});
 };
