@@ -6,6 +6,10 @@
 #include "filters/AutoBackup.h"
 #include "filters/modBeautify.h"
 #include "filters/modRTF2HTML.h"
+#include "site/frmProjectWiz.h"
+#include "site/frmPublishWiz.h"
+#include "site/frmSourceSafeWiz.h"
+#include "site/frmSynchronizationWiz.h"
 #include "wizards/media/frmChannelWiz.h"
 #include "wizards/media/frmPhotoAlbumWiz.h"
 #include "wizards/media/frmScriptWiz.h"
@@ -54,6 +58,10 @@ Arms MemberArms() {
         WizardArm<frmViduzOdidaWiz>("ViduzOdidaWizard"),
 
         // Site projects
+        WizardArm<frmProjectWiz>("ProjectWizard"),
+        WizardArm<frmPublishWiz>("PublishWizard", Needs::Project),
+        WizardArm<frmSourceSafeWiz>("SourceSafeWizard"),
+        WizardArm<frmSynchronizationWiz>("SynchronizationWizard", Needs::Project),
 
         // Data
         WizardArm<frmConnectionWiz>("ConnectionWizard"),

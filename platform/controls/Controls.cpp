@@ -56,9 +56,13 @@ QLineEdit* TextBox(const QString& name, const QString& text) {
 
 QLineEdit* PasswordBox(const QString& name) {
     QLineEdit* box = TextBox(name);
+    HideTyping(box);
+    return box;
+}
+
+void HideTyping(QLineEdit* box) {
     box->setEchoMode(QLineEdit::Password);
     box->setStyleSheet(QString("QLineEdit { lineedit-password-character: %1 }").arg(int{'*'}));
-    return box;
 }
 
 QPlainTextEdit* MemoBox(const QString& name, QPlainTextEdit::LineWrapMode wrap) {

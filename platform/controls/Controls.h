@@ -46,6 +46,7 @@ QLabel* PictureBox(const QString& name, const QString& path, QSize size);
 QLineEdit* TextBox(const QString& name, const QString& text = {});
 /// Shows "*" for every character.
 QLineEdit* PasswordBox(const QString& name);
+void HideTyping(QLineEdit* box);
 /// A multi-line box; read and write it with MemoText and SetMemoText.
 QPlainTextEdit* MemoBox(const QString& name, QPlainTextEdit::LineWrapMode wrap = QPlainTextEdit::NoWrap);
 /// Lines end with CR LF.

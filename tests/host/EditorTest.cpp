@@ -1,9 +1,11 @@
 #include "host/window/EditorWindow.h"
+#include "platform/utility/Files.h"
 #include "tests/support/MemberRig.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -84,6 +86,35 @@ TEST_F(Editor, ChoosesTheCurrentProjectAndConnectionFromItsLists) {
     driver().clickRow("tvwConnections", static_cast<int>(driver().items("tvwConnections").indexOf("First")));
     EXPECT_EQ(workspace().projects.current(), folder.path("First.hxp"));
     EXPECT_EQ(workspace().connections.current().connectionString, "DSN=First");
+}
+
+TEST_F(Editor, ListsAProjectsFilesOpensThemAndFollowsASynchronization) {
+    for (const QString name : {"Lantern.hxp", "index.html", "visit.html"})
+        folder.write(name, ReadFile(SourceFile("samples/site/" + name)).valueOr({}));
+    folder.write("teas/green.html", "Sencha");
+    ASSERT_TRUE(workspace().projects.open(folder.path("Lantern.hxp")));
+    open();
+    auto* tree = driver().find<QTreeWidget>("tvwProjects");
+    const auto nodes = [tree] {
+        QStringList texts;
+        for (QTreeWidgetItemIterator node(tree); *node; ++node)
+            texts << (*node)->text(0);
+        return texts;
+    };
+    EXPECT_THAT(nodes(), ElementsAre("Lantern", "index.html", "style.css", "visit.html"));
+
+    user.inNextDialog([](FormDriver& form) {
+        form.next(4);
+        form.finish();
+    });
+    driver().find<QAction>("SynchronizationWizard")->trigger();
+    EXPECT_THAT(nodes(), ElementsAre("Lantern", "teas", "green.html", "index.html", "visit.html"));
+
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
+    tree->setFocus();
+    driver().press(Qt::Key_Return);
+    EXPECT_EQ(document(), "Sencha");
+    driver().screenshot();
 }
 
 }  // namespace

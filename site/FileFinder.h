@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+struct FoundFile {
+    QString path;  // in full, as it is spelt on disk
+    qint64 size = 0;
+    qint64 modified = 0;  // seconds since 1970
+};
+
+/// Looks up the stored paths of a project: exactly first, then without regard to case.
+/// It lists no folder twice, so it is quick for many missing files, and is meant for one pass only.
+class FileFinder {
+public:
+    explicit FileFinder(QString projectFolder) : m_root(std::move(projectFolder)) {}
+
+    /// A file that may be there but cannot be examined, as in a locked folder, is not missing:
+    /// it is found with its path alone.
+    std::optional<FoundFile> find(const QString& relativePath);
+
+private:
+    using Spellings =
+        QHash<QString, QString>;  // by the name itself and, after a "/", by its case-folded form
+
+    const Spellings& spellingsIn(const QString& folder);
+
+    QString m_root;
+    QHash<QString, Spellings> m_folders;
+};

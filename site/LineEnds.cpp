@@ -1,0 +1,48 @@
+#include "site/LineEnds.h"
+
+#include <string_view>
+
+namespace {
+
+using namespace std::string_view_literals;
+
+/// How a document begins, with a byte order mark or with "<", and how its encoding writes CR and LF.
+struct Spelling {
+    std::string_view start, cr, lf;
+};
+
+constexpr Spelling Spellings[] = {
+    {"\xFF\xFE\0\0"sv, "\r\0\0\0"sv, "\n\0\0\0"sv},
+    {"\0\0\xFE\xFF"sv, "\0\0\0\r"sv, "\0\0\0\n"sv},
+    {"\xFF\xFE"sv, "\r\0"sv, "\n\0"sv},
+    {"\xFE\xFF"sv, "\0\r"sv, "\0\n"sv},
+    {"<\0"sv, "\r\0"sv, "\n\0"sv},
+    {"\0<"sv, "\0\r"sv, "\0\n"sv},
+    {""sv, "\r"sv, "\n"sv},
+};
+
+}  // namespace
+
+QByteArray WithLineFormat(const QByteArray& document, LineFormat format) {
+    if (format != LineFormat::Unix && format != LineFormat::Macintosh)
+        return document;
+    const std::string_view bytes(document.constData(), document.size());
+    const auto& [start, cr, lf] = *std::ranges::find_if(
+        Spellings, [&](const Spelling& spelling) { return bytes.starts_with(spelling.start); });
+    const size_t unit = cr.size();
+
+    QByteArray converted;
+    converted.reserve(document.size());
+    size_t lineStart = 0;
+    for (size_t at = 0; at < bytes.size(); at += unit) {
+        const std::string_view character = bytes.substr(at, unit);
+        if (character != cr && character != lf)
+            continue;
+        converted.append(bytes.substr(lineStart, at - lineStart))
+            .append(format == LineFormat::Unix ? lf : cr);
+        if (character == cr && bytes.substr(at + unit).starts_with(lf))
+            at += unit;
+        lineStart = at + unit;
+    }
+    return converted.append(bytes.substr(lineStart));
+}

@@ -1,0 +1,130 @@
+#include "site/PublishDestination.h"
+
+#include "platform/net/NVInternetSession.h"
+#include "platform/utility/QuickFiles.h"
+#include "platform/utility/Text.h"
+#include "site/ServerList.h"
+
+#include <QDir>
+
+namespace {
+
+/// `path` has no closing "/". The first name of a relative path is never created, so that a folder
+/// from another system, such as "D:/pub", does not come into being wherever the host happens to run.
+void MakeFolderPath(const QString& path) {
+    const QString parent = GetFolder(path);
+    if (parent.isEmpty())
+        return;
+    if (!QFileInfo(parent).isDir())
+        MakeFolderPath(parent.chopped(1));
+    QDir().mkdir(path);
+}
+
+class LocalFolder final : public PublishDestination {
+public:
+    LocalFolder(const HostObject& host, QString root) : m_host(host), m_root(std::move(root)) {}
+
+    Status enterFolder(const QString& folder) override {
+        const QString path = m_root + folder;
+        if (path == m_current)
+            return {};
+        if (!QFileInfo(path).isDir())
+            MakeFolderPath(path.chopped(1));
+        if (!QFileInfo(path).isDir())
+            return Failure{CrLf + path + " was not successfully created."};
+        m_current = path;
+        return {};
+    }
+
+    Status put(const QString& source, const PublishItem& item, const std::function<void(int)>&) override {
+        const QString destination = m_root + item.name;
+        if (IsSameFile(destination, item.file.path))
+            return Failure{
+                QString("The file is refused: its destination \"%1\" is the file itself.").arg(destination)};
+        return m_host.Plugin_CopyFile(source, destination);
+    }
+
+private:
+    const HostObject& m_host;
+    QString m_root;
+    QString m_current;
+};
+
+class RemoteServer final : public PublishDestination {
+public:
+    RemoteServer(QString configFolder, QString description,
+                 std::function<QString(const QString&)> askPassword, Patience patience)
+        : m_configFolder(std::move(configFolder)),
+          m_description(std::move(description)),
+          m_askPassword(std::move(askPassword)),
+          m_session(std::move(patience)) {}
+
+    Status open() override {
+        if (!NVInternetSession::IsOnline())
+            return Failure{"The Publish Wizard cannot continue since there is no Internet connection."};
+        const Result<ServerList> servers = ServerList::open(m_configFolder);
+        if (!servers)
+            return servers.failure();
+        const auto server = servers->find(m_description, Qt::CaseSensitive);
+        if (!server)
+            return Failure{QString("There is no remote server \"%1\".").arg(m_description)};
+        if (Status connected = connect(*server); !connected)
+            return connected;
+
+        m_base = AsFolder(QString(server->RemoteFolder).replace(u'\\', u'/'));
+        if (!m_base.isEmpty())
+            return enterFolder({});
+        m_base = "/";
+        return {};
+    }
+
+    Status enterFolder(const QString& folder) override {
+        const QString path = m_base + folder;
+        if (path == m_current)
+            return {};
+        if (const Status changed = m_session.ChangeDir(path); !changed)
+            return Failure{
+                QString("Unable to change to the remote folder %1.  %2").arg(path, changed.reason())};
+        m_current = path;
+        return {};
+    }
+
+    Status put(const QString& source, const PublishItem& item,
+               const std::function<void(int)>& onProgress) override {
+        return m_session.PutFile(source, GetFileName(item.name), onProgress);
+    }
+
+    bool isLost() const override { return !m_session.isConnected(); }
+
+private:
+    Status connect(const RemoteServerRecord& server) {
+        const bool asks = server.PasswordMode == RemoteServerRecord::AskForPassword;
+        const QString password = asks ? m_askPassword(server.Description) : server.Password;
+        const Status connected = m_session.Connect({server.Address, server.Port, server.User, password});
+        if (connected)
+            return {};
+        return Failure{connected.reason() + CrLf + "Unable to connect to the remote server." + CrLf +
+                       "The Publish Wizard cannot continue since there is no Internet connection to the "
+                       "remote server."};
+    }
+
+    QString m_configFolder;
+    QString m_description;
+    std::function<QString(const QString&)> m_askPassword;
+    NVInternetSession m_session;
+    QString m_base;
+    QString m_current;
+};
+
+}  // namespace
+
+std::unique_ptr<PublishDestination> LocalDestination(const HostObject& host, const QString& folder) {
+    return std::make_unique<LocalFolder>(host, folder);
+}
+
+std::unique_ptr<PublishDestination> RemoteDestination(const HostObject& host, const QString& description,
+                                                      std::function<QString(const QString&)> askPassword,
+                                                      Patience patience) {
+    return std::make_unique<RemoteServer>(host.Plugin_ConfigPath(), description, std::move(askPassword),
+                                          std::move(patience));
+}

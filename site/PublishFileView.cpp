@@ -1,0 +1,170 @@
+#include "site/PublishFileView.h"
+
+#include "platform/utility/Numbers.h"
+#include "site/ListSelection.h"
+
+#include <QHeaderView>
+#include <QMimeDatabase>
+
+#include <numeric>
+
+namespace {
+
+enum ColumnNumber { Name, Size, Type, Modified };
+
+constexpr struct {
+    const char* title;
+    Qt::AlignmentFlag alignment;
+    const char* widthSetting;
+    int width;
+} Columns[] = {
+    {"Name", Qt::AlignLeft, "FilesColWidth1", 125},
+    {"Size", Qt::AlignRight, "FilesColWidth2", 60},
+    {"Type", Qt::AlignLeft, "FilesColWidth3", 125},
+    {"Modified", Qt::AlignLeft, "FilesColWidth4", 125},
+};
+
+constexpr QSize IconSize(16, 16);
+constexpr int CellMargins = 10;
+const FileTime SampleDate = FileTime::fromUnixSeconds(1'000'000'000);
+
+int AlignmentOf(int column) { return (Columns[column].alignment | Qt::AlignVCenter).toInt(); }
+
+struct FileType {
+    QString name;
+    QIcon icon;
+};
+
+}  // namespace
+
+class PublishFileView::Model : public QAbstractTableModel {
+public:
+    Model(QObject* owner, NVImageList hostPictures)
+        : QAbstractTableModel(owner), m_hostPictures(std::move(hostPictures)) {}
+
+    const PublishItems& items() const { return m_items; }
+
+    void setItems(PublishItems items) {
+        beginResetModel();
+        m_items = std::move(items);
+        endResetModel();
+    }
+
+    bool isBefore(const PublishItem& one, const PublishItem& other, int column) const {
+        switch (column) {
+        case Size: return one.file.size < other.file.size;
+        case Type: return typeOf(one).name.compare(typeOf(other).name, Qt::CaseInsensitive) < 0;
+        case Modified: return one.file.modified < other.file.modified;
+        default: return one.name.compare(other.name, Qt::CaseInsensitive) < 0;
+        }
+    }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+    }
+
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : std::size(Columns);
+    }
+
+    QVariant headerData(int column, Qt::Orientation, int role) const override {
+        if (role == Qt::TextAlignmentRole)
+            return AlignmentOf(column);
+        return role == Qt::DisplayRole ? Columns[column].title : QVariant();
+    }
+
+    QVariant data(const QModelIndex& cell, int role) const override {
+        const PublishItem& item = m_items[cell.row()];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole: return textOf(item, cell.column());
+        case Qt::DecorationRole: return cell.column() == Name ? typeOf(item).icon : QVariant();
+        case Qt::TextAlignmentRole: return AlignmentOf(cell.column());
+        default: return {};
+        }
+    }
+
+private:
+    QString textOf(const PublishItem& item, int column) const {
+        switch (column) {
+        case Size: return item.sizeText;
+        case Type: return typeOf(item).name;
+        case Modified: return item.dateText;
+        default: return item.name;
+        }
+    }
+
+    /// Looked up once for each extension, and only when it is first needed.
+    FileType typeOf(const PublishItem& item) const {
+        const QString extension = GetFileExtension(item.name).toLower();
+        if (!m_types.contains(extension)) {
+            const QMimeType type =
+                QMimeDatabase().mimeTypeForFile("file." + extension, QMimeDatabase::MatchExtension);
+            const QIcon ownIcon =
+                m_hostPictures.icon(type.name().startsWith("image/") ? "image" : "document");
+            m_types[extension] = {type.comment(), QIcon::fromTheme(type.iconName(), ownIcon)};
+        }
+        return m_types[extension];
+    }
+
+    PublishItems m_items;
+    NVImageList m_hostPictures;
+    mutable QHash<QString, FileType> m_types;
+};
+
+PublishFileView::PublishFileView(const NVImageList& hostPictures) : m_model(new Model(this, hostPictures)) {
+    setModel(m_model);
+    MakeMultiSelectList(this);
+    setIconSize(IconSize);
+    header()->setMinimumSectionSize(0);
+    header()->setStretchLastSection(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(true);
+    connect(header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { ListViewSortByColumn(column, header()->sortIndicatorOrder()); });
+}
+
+void PublishFileView::setItems(PublishItems items) {
+    m_model->setItems(std::move(items));
+    header()->setSortIndicator(Name, Qt::AscendingOrder);
+    ListViewSortByColumn(Name, Qt::AscendingOrder);
+    selectAll();
+}
+
+PublishItems PublishFileView::selectedItems() const { return SelectedOf(m_model->items(), this); }
+
+void PublishFileView::ListViewSortByColumn(int column, Qt::SortOrder order) {
+    const PublishItems& items = m_model->items();
+    std::vector<size_t> rows(items.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    std::ranges::stable_sort(rows, [&](size_t one, size_t other) {
+        if (order == Qt::DescendingOrder)
+            std::swap(one, other);
+        return m_model->isBefore(items[one], items[other], column);
+    });
+
+    const std::vector<bool> wasSelected = SelectedRows(this);
+    PublishItems sorted;
+    std::vector<bool> selected;
+    for (const size_t row : rows) {
+        sorted.push_back(items[row]);
+        selected.push_back(wasSelected[row]);
+    }
+    m_model->setItems(std::move(sorted));
+    SetSelectedRows(this, selected);
+}
+
+void PublishFileView::loadColumnWidths(const HostObject& host) {
+    const int dateWidth = fontMetrics().horizontalAdvance(host.Plugin_GetFileDate(SampleDate)) + CellMargins;
+    for (int column = 0; column < std::ssize(Columns); ++column) {
+        const int usual = std::max(Columns[column].width, column == Modified ? dateWidth : 0);
+        const QString stored = host.Plugin_GetRegEntry(Columns[column].widthSetting, QString::number(usual));
+        const int width = RoundHalfEven(LeadingNumber(stored));
+        setColumnWidth(column, width >= 0 && width <= header()->maximumSectionSize() ? width : usual);
+    }
+}
+
+void PublishFileView::saveColumnWidths(const HostObject& host) const {
+    for (int column = 0; column < std::ssize(Columns); ++column)
+        host.Plugin_SaveRegEntry(Columns[column].widthSetting, QString::number(columnWidth(column)));
+}

@@ -1,0 +1,81 @@
+#include "site/PublishList.h"
+
+#include "platform/utility/Numbers.h"
+#include "platform/utility/Text.h"
+
+#include <QSet>
+
+namespace {
+
+class ListBuilder {
+public:
+    ListBuilder(const HostObject& host, const QString& projectFolder)
+        : m_host(host), m_finder(projectFolder) {}
+
+    /// Leaves the file out when its date is `publishedDate`.
+    void examine(const QString& name, const QString& publishedDate = {}) {
+        // A publishing copy holds some other document, perhaps server code that the server would show as
+        // text.
+        if (m_names.contains(name) || GetFileName(name) == PublishingCopyName)
+            return;
+        m_names << name;
+        PublishItem item{name};
+        if (CheckPublishable(name)) {
+            std::optional<FoundFile> file = m_finder.find(name);
+            if (!file)
+                return;
+            item.file = std::move(*file);
+            item.dateText = m_host.Plugin_GetFileDate(FileTime::fromUnixSeconds(item.file.modified));
+            if (!publishedDate.isEmpty() && TrimView(item.dateText) == publishedDate)
+                return;
+            item.sizeText = m_host.Plugin_GetFileSizeKBStr(item.file.size);
+        }
+        m_items.push_back(std::move(item));
+    }
+
+    PublishItems takeItems() { return std::move(m_items); }
+
+private:
+    const HostObject& m_host;
+    FileFinder m_finder;
+    QSet<QString> m_names;
+    PublishItems m_items;
+};
+
+}  // namespace
+
+PublishItems ListProjectFiles(const HostObject& host, const ProjectFile& project, bool onlyModified,
+                              const ListStep& step) {
+    ListBuilder builder(host, project.folder());
+    for (const ProjectEntry& entry : project.entries()) {
+        builder.examine(entry.relativePath, onlyModified ? entry.lastPublished : QString());
+        if (!step(project.percentAt(entry)))
+            break;
+    }
+    return builder.takeItems();
+}
+
+PublishItems ListChosenFiles(const HostObject& host, const QString& projectFolder, QStringView list,
+                             const ListStep& step) {
+    constexpr QStringView Delimiter(u"\0", 1);
+    ListBuilder builder(host, projectFolder);
+    const int declared = RoundHalfEven(LeadingNumber(PopToken(list, Delimiter)));
+    int percent = 0;
+    for (qint64 counted = 1; !list.isEmpty(); ++counted) {
+        builder.examine(PopToken(list, Delimiter).toString().replace(u'\\', u'/'));
+        if (counted <= declared)
+            percent = static_cast<int>(counted * 100 / declared);
+        if (!step(percent))
+            break;
+    }
+    return builder.takeItems();
+}
+
+Status CheckPublishable(const QString& name) {
+    if (HasControlCharacter(name))
+        return Failure{"The file is refused: its path holds a line end or another control character."};
+    const bool startsWithDrive = name.indexOf(u":/") == 1;
+    if (name.startsWith(u'/') || startsWithDrive || (u'/' + name + u'/').contains(u"/../"))
+        return Failure{"The file is refused: its path leads outside the project folder."};
+    return {};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/HostObject.h"
+#include "platform/records/ProjectFile.h"
+#include "site/FileFinder.h"
+
+/// A web document is published from a copy of this name in its own folder.
+inline const QString PublishingCopyName = QStringLiteral("~hxtemp.html");
+
+/// One row of the list of files to publish.
+struct PublishItem {
+    QString name;  // the path from the project folder
+    FoundFile file;
+    QString sizeText;
+    QString dateText;
+};
+
+using PublishItems = std::vector<PublishItem>;
+/// Is told the percentage done after each file. False ends the work.
+using ListStep = std::function<bool(int percent)>;
+
+// A missing file gets no row, and no file gets two. A name that must be refused does get one, without its
+// file being looked at, so that the run counts it as failed.
+
+PublishItems ListProjectFiles(const HostObject& host, const ProjectFile& project, bool onlyModified,
+                              const ListStep& step);
+/// `list` is the host's choice: a count, then the relative paths, with a NUL between the items.
+PublishItems ListChosenFiles(const HostObject& host, const QString& projectFolder, QStringView list,
+                             const ListStep& step);
+
+/// Refuses a name that leads out of the folder it is put behind, or that would break a command or the log.
+Status CheckPublishable(const QString& name);

@@ -1,0 +1,192 @@
+#include "site/PublishRun.h"
+
+#include "platform/utility/Encoding.h"
+#include "platform/utility/Numbers.h"
+#include "platform/utility/QuickFiles.h"
+#include "platform/utility/Text.h"
+#include "site/FolderScan.h"
+#include "site/SiteSettings.h"
+
+#include <QDateTime>
+
+namespace {
+
+const QString Rule(40, u'~');
+
+QString Now() { return QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"); }
+
+QString FormatPiece(LineFormat format) {
+    return format == LineFormat::Unix        ? " UNIX Format"
+           : format == LineFormat::Macintosh ? " Macintosh Format"
+                                             : "";
+}
+
+/// So that a refused name cannot write lines of its own into the log.
+QString Printable(QString name) {
+    std::ranges::replace_if(
+        name, [](QChar character) { return character < u' '; }, QChar(u'?'));
+    return name;
+}
+
+}  // namespace
+
+LineFormat LineFormatOfMode(const HostObject& host, int mode) {
+    return static_cast<LineFormat>(
+        mode > 0 ? mode - 1 : RoundHalfEven(LeadingNumber(host.Plugin_GetHXRegEntry("SaveFormat", "0"))));
+}
+
+PublishRun::PublishRun(const HostObject& host, LineFormat format, PublishProgress& progress,
+                       std::function<bool()> keepGoing)
+    : m_host(host),
+      m_format(format),
+      m_documentExtensions(WebDocumentExtensions(host)),
+      m_progress(progress),
+      m_keepGoing(std::move(keepGoing)) {}
+
+bool PublishRun::PublishFiles(const PublishItems& items, PublishDestination& destination) {
+    m_total = std::ssize(items);
+    logLine("Publishing start: " + Now());
+    logLine(Rule);
+    Status ran;
+    if (items.empty())
+        logLine("There are no files to publish.");
+    else if (!(ran = publishAll(items, destination)))
+        logLine(ran.reason());
+    m_progress.caption = "Complete" + countText();
+    return logEnd(!ran);
+}
+
+Status PublishRun::publishAll(const PublishItems& items, PublishDestination& destination) {
+    Result<ProjectFile> project = ProjectFile::open(m_host.Plugin_CurrentProjectFile());
+    if (!project)
+        return project.failure();
+    for (const ProjectEntry& entry : project->entries())
+        if (!m_records.contains(entry.relativePath))
+            m_records[entry.relativePath] = entry.record;
+
+    Status going = destination.open();
+    for (auto item = items.begin(); going && item != items.end(); ++item)
+        if ((going = checkCancel()))
+            going = publishOne(*item, destination, *project);
+    return going;
+}
+
+Status PublishRun::checkCancel() const {
+    return m_keepGoing() ? Status() : Failure{"Publishing was cancelled."};
+}
+
+Status PublishRun::publishOne(const PublishItem& item, PublishDestination& destination,
+                              ProjectFile& project) {
+    ++m_reached;
+    logLine(Printable(item.name) + " (" + item.sizeText + ")...");
+    const bool isDocument = HasListedExtension(item.name, m_documentExtensions);
+
+    const Result<QString> source = prepare(item, isDocument);
+    if (source) {
+        if (Status going = checkCancel(); !going)
+            return going;
+        if (Status entered = destination.enterFolder(GetFolder(item.name)); !entered)
+            return entered;
+    }
+    const Status sent = source ? transfer(*source, item, destination) : source.failure();
+    if (sent) {
+        ++m_successes;
+        storeDate(item, project);
+    } else {
+        logLine(sent.reason());
+    }
+    showProgress(Sent);
+    logLine(QString(isDocument ? "...Document" : "...File") +
+            (sent ? " publish succeeded" : " publish failed"));
+
+    if (Status going = sent ? Status() : checkCancel(); !going)
+        return going;
+    return destination.isLost() ? Failure{"The connection to the remote server was lost."} : Status();
+}
+
+Result<QString> PublishRun::prepare(const PublishItem& item, bool isDocument) {
+    if (const Status allowed = CheckPublishable(item.name); !allowed)
+        return allowed.failure();
+    logPiece(isDocument ? "...Loading document" : "...Loading file");
+    Result<QString> source = isDocument ? writePublishingCopy(item.file.path) : item.file.path;
+    if (source) {
+        logPiece("...Writing" + (isDocument ? FormatPiece(m_format) : QString()));
+        showProgress(Prepared);
+    }
+    logLine({});
+    return source;
+}
+
+Result<QString> PublishRun::writePublishingCopy(const QString& path) {
+    Result<QByteArray> bytes = ReadFile(path);
+    if (!bytes)
+        return bytes.failure();
+    showProgress(Loaded);
+
+    logPiece("...Scanning");
+    const QString folder = GetFolder(path);
+    const DecodedText document = DecodeText(*bytes);
+    if (const QString scanned = m_host.Plugin_PublishScan(document.text, folder); scanned != document.text)
+        *bytes = EncodeText(scanned, document.encoding);
+
+    const QString copy = folder + PublishingCopyName;
+    m_host.Plugin_SetNewHXTempLocation(copy);
+    if (const Status written = WriteFreshFile(copy, WithLineFormat(*bytes, m_format)); !written)
+        return written.failure();
+    return copy;
+}
+
+Status PublishRun::transfer(const QString& source, const PublishItem& item, PublishDestination& destination) {
+    const auto showFileProgress = [this](int percent) {
+        m_progress.filePercent = percent;
+        m_progress.fileCaption = QString::number(percent) + u'%';
+    };
+    showFileProgress(0);
+    Status sent = destination.put(source, item, showFileProgress);
+    m_progress.filePercent = 100;
+    m_progress.fileCaption = "Complete";
+    return sent;
+}
+
+void PublishRun::storeDate(const PublishItem& item, ProjectFile& project) {
+    const auto record = m_records.constFind(item.name);
+    if (record == m_records.cend())
+        return;
+    const Status stored = project.saveLastPublished(*record, item.dateText);
+    if (!stored && std::exchange(m_datesStored, false))
+        logLine(stored.reason());
+}
+
+bool PublishRun::logEnd(bool aborted) {
+    logLine(Rule);
+    if (m_format > LineFormat::Windows) {
+        logLine(QString("All documents were published in %1 format.")
+                    .arg(m_format == LineFormat::Unix ? "UNIX" : "Macintosh"));
+        logLine("Go to the Files tab on the Settings dialog to change this.");
+        logLine(Rule);
+    }
+    if (aborted)
+        logLine("PUBLISHING ABORTED!  PUBLISHING ABORTED!");
+    logLine("Publishing end: " + Now());
+
+    const bool allArrived = !aborted && m_successes == m_total;
+    if (!allArrived)
+        logLine(QString("%1/%2 were NOT published successfully!").arg(m_total - m_successes).arg(m_total));
+    else if (!m_datesStored)
+        logLine("All files were published, but their dates were NOT stored in the project file!");
+    else
+        logLine("All files were published successfully.");
+    return allArrived && m_datesStored;
+}
+
+void PublishRun::showProgress(Stage stage) {
+    m_progress.percent = static_cast<int>(((m_reached - 1) * Sent + stage) * 100 / (m_total * Sent));
+    m_progress.caption = QString::number(m_progress.percent) + u'%' + countText();
+    m_keepGoing();  // its answer is asked for again where the run can stop cleanly
+}
+
+QString PublishRun::countText() const {
+    return " (" + QString::number(m_reached) + u'/' + QString::number(m_total) + u')';
+}
+
+void PublishRun::logLine(const QString& text) { m_progress.newLog.append(text).append(CrLf); }

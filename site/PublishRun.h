@@ -1,0 +1,58 @@
+#pragma once
+
+#include "site/LineEnds.h"
+#include "site/PublishDestination.h"
+
+/// What a run shows of itself. The run writes it; whoever watches takes what it needs, as often as it likes.
+struct PublishProgress {
+    QString newLog;  // what was added to the log since the watcher last emptied this
+    int percent = 0;
+    QString caption = "0%";
+    int filePercent = 0;
+    QString fileCaption = "0%";
+};
+
+/// One publishing of some files of the host's current project.
+class PublishRun {
+public:
+    /// `keepGoing` is called after each step; false cancels the run.
+    PublishRun(const HostObject& host, LineFormat format, PublishProgress& progress,
+               std::function<bool()> keepGoing);
+
+    /// True when every file was published, and its date stored in the project file.
+    bool PublishFiles(const PublishItems& items, PublishDestination& destination);
+
+private:
+    // A failure of these three aborts the run.
+    Status publishAll(const PublishItems& items, PublishDestination& destination);
+    Status publishOne(const PublishItem& item, PublishDestination& destination, ProjectFile& project);
+    Status checkCancel() const;
+
+    /// The file to send: for a web document its publishing copy.
+    Result<QString> prepare(const PublishItem& item, bool isDocument);
+    Result<QString> writePublishingCopy(const QString& path);
+    Status transfer(const QString& source, const PublishItem& item, PublishDestination& destination);
+    void storeDate(const PublishItem& item, ProjectFile& project);
+    bool logEnd(bool aborted);
+
+    enum Stage { Loaded = 1, Prepared = 2, Sent = 3 };  // in thirds of a file
+    void showProgress(Stage stage);
+    QString countText() const;
+    void logPiece(const QString& text) { m_progress.newLog += text; }
+    void logLine(const QString& text);
+
+    const HostObject& m_host;
+    const LineFormat m_format;
+    const QString m_documentExtensions;
+    PublishProgress& m_progress;
+    std::function<bool()> m_keepGoing;
+
+    QHash<QString, int> m_records;  // by relative path
+    qint64 m_total = 0;
+    qint64 m_reached = 0;
+    qint64 m_successes = 0;
+    bool m_datesStored = true;
+};
+
+/// The format for an item of the list "Publish Mode", whose first stands for the host's own setting.
+LineFormat LineFormatOfMode(const HostObject& host, int mode);

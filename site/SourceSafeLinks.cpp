@@ -1,0 +1,55 @@
+#include "site/SourceSafeLinks.h"
+
+// clang-format off
+const RecordLayout<SourceSafeLinkRecord> SourceSafeLinkRecord::Layout{1537, '\0', {
+    {&SourceSafeLinkRecord::Version,     {   0,   3, FieldKind::Text}},
+    {&SourceSafeLinkRecord::ProjectName, {   3,  50, FieldKind::Text}},
+    {&SourceSafeLinkRecord::Description, {  53, 300, FieldKind::Text}},
+    {&SourceSafeLinkRecord::IniFile,     { 353, 250, FieldKind::Path, "database path"}},
+    {&SourceSafeLinkRecord::UserName,    { 603,  30, FieldKind::Text}},
+    {&SourceSafeLinkRecord::Password,    { 633,  30, FieldKind::Password, "password"}},
+    {&SourceSafeLinkRecord::RootPath,    { 663, 250, FieldKind::ExactText, "root path"}},
+    {&SourceSafeLinkRecord::RootURL,     { 913, 120, FieldKind::Text}},
+    {&SourceSafeLinkRecord::Flags,       {1033,   4, FieldKind::Number}},
+}};
+// clang-format on
+
+namespace {
+
+Result<RecordFile> OpenLinks(const QString& configFolder) {
+    return RecordFile::openList(configFolder, "srcsafe.dat", SourceSafeLinkRecord::Layout.length);
+}
+
+bool HasRecord(const RecordFile& file, int number) { return number >= 1 && number <= file.count(); }
+
+int FirstFreeRecord(const RecordFile& file) {
+    int number = 1;
+    while (HasRecord(file, number) && !file.read<SourceSafeLinkRecord>(number).ProjectName.isEmpty())
+        ++number;
+    return number;
+}
+
+}  // namespace
+
+Result<std::optional<SourceSafeLinkRecord>> ReadLink(const QString& configFolder, int number) {
+    const Result<RecordFile> file = OpenLinks(configFolder);
+    if (!file)
+        return file.failure();
+    if (!HasRecord(*file, number))
+        return {};
+    return file->read<SourceSafeLinkRecord>(number);
+}
+
+Result<int> StoreLink(const QString& configFolder, int number, const SourceSafeLinkRecord& link) {
+    Result<RecordFile> file = OpenLinks(configFolder);
+    if (!file)
+        return file.failure();
+    if (!HasRecord(*file, number))
+        number = FirstFreeRecord(*file);
+    Status stored = file->replace(number, link);
+    if (stored)
+        stored = file->save(Readers::OwnerOnly);
+    if (!stored)
+        return stored.failure();
+    return number;
+}

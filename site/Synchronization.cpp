@@ -1,0 +1,44 @@
+#include "site/Synchronization.h"
+
+#include "site/FileFinder.h"
+
+#include <QSet>
+
+std::vector<ProjectEntry> ScanMissingFiles(const ProjectFile& project,
+                                           const std::function<bool(const ProjectEntry&, int)>& step) {
+    FileFinder finder(project.folder());
+    std::vector<ProjectEntry> missing;
+    for (const ProjectEntry& entry : project.entries()) {
+        if (!finder.find(entry.relativePath))
+            missing.push_back(entry);
+        if (!step(entry, project.percentAt(entry)))
+            break;
+    }
+    return missing;
+}
+
+std::optional<FolderScan> ScanNewFiles(const ProjectFile& project, const QString& extensions,
+                                       const ScanStep& step) {
+    QSet<QString> known;
+    known.reserve(project.recordCount());
+    for (const ProjectEntry& entry : project.entries())
+        known << entry.relativePath.toCaseFolded();
+    return ScanFolder(project.path(), extensions, step, [&](const QString& relativePath) {
+        const QString folded = relativePath.toCaseFolded();
+        return !known.contains(folded) && !GetFileName(folded).startsWith(u"~hxtemp.");
+    });
+}
+
+Status ApplySynchronization(const QString& projectPath, const std::vector<ProjectEntry>& removals,
+                            const QStringList& additions) {
+    if (removals.empty() && additions.isEmpty())
+        return {};
+    Result<ProjectFile> project = ProjectFile::open(projectPath);
+    if (!project)
+        return project.failure();
+    for (const ProjectEntry& entry : removals)
+        if (Status removed = project->remove(entry); !removed)
+            return removed;
+    const Status added = project->add(additions);
+    return added ? project->save() : added;
+}

@@ -1,0 +1,318 @@
+#include "site/PublishRun.h"
+#include "tests/site/SiteRig.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+namespace fs = std::filesystem;
+
+class PublishingRun : public SiteTest {
+protected:
+    QString out(const QString& name = {}) const { return folder.path("out/" + name); }
+
+    bool publishLocally(const QString& destination) {
+        const HostObject host(hostObject());
+        return publish(host, *LocalDestination(host, destination));
+    }
+
+    bool publishRemotely(std::chrono::milliseconds silence = 60s) {
+        const HostObject host(hostObject());
+        const Patience patience{[this] { return keepGoing(); }, silence};
+        return publish(host, *RemoteDestination(
+                                 host, "Main", [](const QString&) { return "wrong"; }, patience));
+    }
+
+    /// With LF for its line ends, and without the times.
+    QString log() const {
+        return QString(progress.newLog)
+            .remove(u'\r')
+            .remove(QRegularExpression(R"( \d{4}-\d\d-\d\d [\d:]{8})"));
+    }
+
+    LineFormat format = LineFormat::Windows;
+    bool onlyModified = false;
+    PublishProgress progress;
+    std::function<bool()> keepGoing = [] { return true; };
+    std::function<void()> afterListing = [] {};
+
+private:
+    bool publish(const HostObject& host, PublishDestination& destination) {
+        const PublishItems items = ListProjectFiles(host, project(), onlyModified, [](int) { return true; });
+        afterListing();
+        progress = {};
+        return PublishRun(host, format, progress, keepGoing).PublishFiles(items, destination);
+    }
+};
+
+QByteArray EveryByte() {
+    QByteArray bytes;
+    for (int code = 0; code < 256; ++code)
+        bytes += static_cast<char>(code);
+    return bytes;
+}
+
+TEST(LineEnds, ChangeWhileEveryOtherByteStays) {
+    using enum LineFormat;
+    const auto hex = QByteArray::fromHex;
+    const struct {
+        QByteArray document;
+        LineFormat format;
+        QByteArray published;
+    } cases[] = {
+        {"a\r\nb\rc\nd\n\r", Unix, "a\nb\nc\nd\n\n"},
+        {"a\r\nb\rc\nd\n\r", Macintosh, "a\rb\rc\rd\r\r"},
+        {"a\r\nb\rc\n", Windows, "a\r\nb\rc\n"},
+        {"a\r\n", LineFormat{7}, "a\r\n"},
+        {"\xEF\xBB\xBF\x81\xE9\xFF\r\n", Unix, "\xEF\xBB\xBF\x81\xE9\xFF\n"},
+        {hex("FFFE 0D01 0D00 0A00 0A0D 0D"), Unix, hex("FFFE 0D01 0A00 0A0D 0D")},
+        {hex("003C 010A 000D 000A"), Macintosh, hex("003C 010A 000D")},
+        {hex("FFFE0000 0D000100 0D000000 0A000000"), Unix, hex("FFFE0000 0D000100 0A000000")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithLineFormat(c.document, c.format), c.published);
+}
+
+TEST_F(PublishingRun, WritesItsLogAndShowsItsProgress) {
+    openSite({{"images/deep/logo.gif", "a\r\n"}, {"index.html", "\xE9\r\n"}});
+    format = LineFormat::Unix;
+    QStringList captions;
+    keepGoing = [&] { return (captions << progress.caption, true); };
+
+    EXPECT_TRUE(publishLocally(out()));
+    EXPECT_EQ(log(), R"(Publishing start:
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+images/deep/logo.gif (1 KB)...
+...Loading file...Writing
+...File publish succeeded
+index.html (1 KB)...
+...Loading document...Scanning...Writing UNIX Format
+...Document publish succeeded
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+All documents were published in UNIX format.
+Go to the Files tab on the Settings dialog to change this.
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+Publishing end:
+All files were published successfully.
+)");
+    (captions << progress.caption).removeDuplicates();
+    EXPECT_THAT(captions, ElementsAre("0%", "33% (1/2)", "50% (1/2)", "66% (2/2)", "83% (2/2)", "100% (2/2)",
+                                      "Complete (2/2)"));
+    EXPECT_EQ(TreeOf(out()), (Tree{{"images/deep/logo.gif", "a\r\n"}, {"index.html", "\xE9\n"}}));
+    EXPECT_EQ(folder.read("site/~hxtemp.html"), "\xE9\n");
+
+    onlyModified = true;
+    EXPECT_TRUE(publishLocally(out()));
+    EXPECT_THAT(log(), Has("~\nThere are no files to publish.\n~"));
+    EXPECT_EQ(progress.caption, "Complete (0/0)");
+}
+
+TEST_F(PublishingRun, PublishesWhatTheHostsScanGivesInTheDocumentsOwnEncoding) {
+    openSite({{"a.htm", "\xE9"}, {"sub/b.htm", "\xC3\xA9"}});
+    replaceHostMember("Plugin_PublishScan", [&](const QString& text, const QString& from) {
+        return text + RelativePath(from, site());
+    });
+    EXPECT_TRUE(publishLocally(out()));
+    EXPECT_EQ(TreeOf(out()), (Tree{{"a.htm", "\xE9"}, {"sub/b.htm", "\xC3\xA9sub/"}}));
+
+    breakHostMember("Plugin_PublishScan");
+    EXPECT_TRUE(publishLocally(out()));
+    EXPECT_EQ(folder.read("out/sub/b.htm"), "\xC3\xA9");
+}
+
+TEST_F(PublishingRun, RefusesToLeaveItsFoldersOrToWriteThroughALink) {
+    const QString secret = folder.write("secret.htm", "secret");
+    writeFiles({{"a..b/ok.htm", "ok"}, {"two\nlines.htm", ""}});
+    fs::create_symlink(secret.toStdString(), site("a..b/~hxtemp.html").toStdString());
+    openProject(
+        {"../secret.htm", "a..b/../../secret.htm", secret, "C:/x.htm", "two\nlines.htm", "a..b/ok.htm"});
+
+    EXPECT_FALSE(publishLocally(out("www/")));
+    EXPECT_EQ(TreeOf(out()), (Tree{{"www/a..b/ok.htm", "ok"}}));
+    EXPECT_EQ(folder.read("secret.htm"), "secret");
+    EXPECT_EQ(log().count("The file is refused"), 5);
+    EXPECT_THAT(log(),
+                AllOf(Has("\ntwo?lines.htm ()...\n"), Has("\n5/6 were NOT published successfully!\n")));
+    EXPECT_THAT(publishedPaths(), ElementsAre("a..b/ok.htm"));
+}
+
+TEST_F(PublishingRun, NeverPublishesAPublishingCopyThatGotIntoTheProject) {
+    openSite({{"login.php", "secret"}, {"~hxtemp.html", ""}});
+    EXPECT_TRUE(publishLocally(out()));
+    EXPECT_THAT(TreeOf(out()).keys(), ElementsAre("login.php"));
+}
+
+TEST_F(PublishingRun, NeverPublishesAFileOverItself) {
+    openSite({{"index.htm", "a\r\n"}});
+    fs::create_symlink("site", folder.path("out").toStdString());
+    format = LineFormat::Unix;
+    EXPECT_FALSE(publishLocally(out()));
+    EXPECT_THAT(log(), Has("is the file itself"));
+    EXPECT_EQ(folder.read("site/index.htm"), "a\r\n");
+}
+
+TEST_F(PublishingRun, GoesOnAfterAFileThatFailsAndLeavesItsEarlierCopyWhole) {
+    openSite(
+        {{"a.htm", "a"}, {"b.htm", "b"}, {"c/c.htm", "c"}, {"d.gif", QByteArray(9000, 'd')}, {"e.gif", "e"}});
+    folder.write("out/d.gif", "earlier");
+    block(site("c/~hxtemp.html"));
+    afterListing = [&] { block(site("b.htm")); };
+    {
+        const FullDisk disk(8000);
+        EXPECT_FALSE(publishLocally(out()));
+    }
+    EXPECT_EQ(TreeOf(out()), (Tree{{"a.htm", "a"}, {"d.gif", "earlier"}, {"e.gif", "e"}}));
+    EXPECT_THAT(log(), AllOf(Has("b.htm\" could not be read"), Has("~hxtemp.html\" could not be written"),
+                             Has("File too large.\n...File publish failed\n"), Has("\n3/5 were NOT")));
+    EXPECT_THAT(publishedPaths(), ElementsAre("a.htm", "e.gif"));
+}
+
+TEST_F(PublishingRun, AbortsAtAFolderThatCannotBeCreated) {
+    openSite({{"a.gif", ""}, {"b/b.gif", ""}, {"c.gif", ""}});
+    folder.write("out/b", "a file");
+    EXPECT_FALSE(publishLocally(out()));
+    EXPECT_THAT(log(),
+                Has("...Writing\n\n" + out("b/") + " was not successfully created.\n" + QString(40, u'~') +
+                    "\nPUBLISHING ABORTED!  PUBLISHING ABORTED!\nPublishing end:\n"
+                    "2/3 were NOT published successfully!\n"));
+    EXPECT_EQ(progress.caption, "Complete (2/3)");
+    EXPECT_THAT(publishedPaths(), ElementsAre("a.gif"));
+}
+
+TEST_F(PublishingRun, IsNoSuccessWhenTheDatesCannotBeStored) {
+    openSite({{"a.gif", "a"}, {"b.gif", "b"}});
+    const FullDisk disk(100);
+    EXPECT_FALSE(publishLocally(out()));
+    EXPECT_EQ(log().count("Site.hxp\" could not be written"), 1);
+    EXPECT_THAT(log(), Not(Has("published successfully")));
+}
+
+TEST_F(PublishingRun, LetsTheNextRunFinishTheJobOfOneThatWasKilled) {
+    const Tree files{{"a.htm", "a"}, {"b.htm", "b"}, {"c.htm", "c"}};
+    openSite(files);
+    const pid_t child = fork();
+    if (child == 0) {
+        keepGoing = [&] { return !log().contains("b.htm") || raise(SIGKILL) == 0; };
+        publishLocally(out());
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    EXPECT_THAT(publishedPaths(), ElementsAre("a.htm"));
+
+    onlyModified = true;
+    EXPECT_TRUE(publishLocally(out()));
+    EXPECT_EQ(progress.caption, "Complete (2/2)");
+    EXPECT_EQ(TreeOf(out()), files);
+}
+
+TEST_F(PublishingRun, SendsATreeByteForByteOverOneConnectionWithAndWithoutTls) {
+    const Tree files{{"-a b;type=a#%41.htm", "one\r\ntwo\nthree\r"},
+                     {"images/deep/a.gif", EveryByte().repeated(900)},
+                     {"images/deep/b.gif", ""},
+                     {"é/index.htm", EveryByte()},
+                     {"é/€.htm", "\n"}};
+    openSite(files);
+    const struct {
+        FtpServer::Security security;
+        QString remoteFolder, arrival;
+    } cases[] = {{FtpServer::Security::Plain, "", ""},
+                 {FtpServer::Security::Tls, "\\www\\new\\", "www/new/"}};
+    for (const auto& c : cases) {
+        const FtpServer server(c.security);
+        if (c.security == FtpServer::Security::Tls)
+            server.trustCertificate();
+        addServer(entryFor(server, c.remoteFolder));
+        EXPECT_TRUE(publishRemotely()) << log();
+        EXPECT_TRUE(TreeOf(server.root() + c.arrival) == files) << c.arrival;  // too long to print
+        EXPECT_EQ(server.commands("USER").size(), 1);
+        EXPECT_EQ(server.commands("CWD deep").size(), 2);  // refused, then made and entered
+    }
+}
+
+TEST_F(PublishingRun, SaysWhyItCouldNotConnect) {
+    openSite({{"a.htm", ""}});
+    const FtpServer server;
+    const FtpServer stranger(FtpServer::Security::Tls);
+    EXPECT_FALSE(publishRemotely());
+    EXPECT_THAT(log(), Has("There is no remote server \"Main\"."));
+
+    using Change = std::function<void(RemoteServerRecord&)>;
+    const std::pair<Change, QString> cases[] = {
+        {[](auto& entry) { entry.PasswordMode = RemoteServerRecord::AskForPassword; }, "530"},
+        {[&](auto& entry) { entry.Port = stranger.port(); }, "certificate"},
+        {[](auto& entry) { entry.Port = 1; }, "connect"},
+        {[](auto& entry) { entry.Address = "me@127.0.0.1/x"; }, "is not the address"},
+        {[](auto& entry) { entry.User = "ann\r\nDELE a"; }, "control character"},
+    };
+    for (const auto& [change, reason] : cases) {
+        RemoteServerRecord entry = entryFor(server);
+        change(entry);
+        addServer(entry);
+        EXPECT_FALSE(publishRemotely());
+        EXPECT_THAT(log().section(u'\n', 2, 2), Has(reason));
+        EXPECT_THAT(log(),
+                    AllOf(Has("\nUnable to connect to the remote server.\nThe Publish Wizard cannot continue "
+                              "since there is no Internet connection to the remote server.\n"),
+                          Has("ABORTED"), Not(Has(FtpServer::Password))));
+    }
+    EXPECT_THAT(stranger.commands("PASS"), IsEmpty());
+    EXPECT_THAT(publishedPaths(), IsEmpty());
+}
+
+TEST_F(PublishingRun, StoresNoDateForAFileThatTheServerDidNotConfirm) {
+    const struct {
+        QString name, reason;
+        bool goesOn;
+    } cases[] = {
+        {"full.gif", "552 No space left on device.\n...File publish failed", true},
+        {"hangup.gif", "...File publish failed", true},
+        {"crash.gif", "The connection to the remote server was lost.", false},
+        {"silent.gif", "did not answer in time", false},
+        {"stall.gif", "did not answer in time", false},
+        {"a.gif/b.gif", "Unable to change to the remote folder /www/a.gif/", false},
+    };
+    for (const auto& c : cases) {
+        const FtpServer server;
+        addServer(entryFor(server));
+        const bool inFolder = c.name.contains(u'/');
+        writeFiles({{"first.gif", "1"}, {c.name, "2"}, {"last.gif", "3"}});
+        openProject({"first.gif", c.name, "last.gif"});
+        if (inFolder) {
+            fs::create_directory((server.root() + "www").toStdString());
+            ASSERT_TRUE(WriteFile(server.root() + "www/a.gif", "in the way"));
+        }
+        EXPECT_FALSE(publishRemotely(c.reason.contains("in time") ? 2s : 60s));
+        EXPECT_THAT(log(), Has(c.reason));
+        EXPECT_EQ(log().contains("ABORTED"), !c.goesOn) << log();
+        EXPECT_EQ(publishedPaths().join(u' '), c.goesOn ? "first.gif last.gif" : "first.gif") << c.name;
+    }
+}
+
+TEST_F(PublishingRun, StopsOnCancelWhileItWaitsForTheServer) {
+    for (const QString name : {"silent.gif", "stall.gif"}) {
+        const FtpServer server;
+        addServer(entryFor(server));
+        openSite({{name, "1"}, {"z.gif", "2"}});
+        keepGoing = [&] {
+            return name == "silent.gif" ? server.commands("STOR").isEmpty()
+                                        : QFileInfo(server.root() + "www/" + name).size() == 0;
+        };
+        EXPECT_FALSE(publishRemotely(24h));
+        EXPECT_THAT(log(), Has("Publishing was cancelled."));
+        EXPECT_THAT(publishedPaths(), IsEmpty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "host/HostSettings.h"
+#include "platform/utility/Registry.h"
+#include "tests/site/SiteRig.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QHeaderView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PublishWizard : public SiteTest {
+protected:
+    void SetUp() override { QDir().mkpath(out()); }
+
+    QString out() const { return folder.path("out/"); }
+    ProjectHeader local(int format = 0, int onlyModified = 0) const {
+        return {
+            .PublishFolder = out(), .OnlyModified = onlyModified, .PublishTo = 1, .PublishFormat = format};
+    }
+
+    void setDate(const QString& name, const QString& date) const {
+        QFile file(site(name));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromString(date, Qt::ISODate), QFile::FileModificationTime));
+    }
+};
+
+QString Names(const FormDriver& form) {
+    QStringList rows = form.items("lvwFiles");
+    for (QString& row : rows)
+        row = row.section(u'|', 0, 0);
+    return rows.join(u' ');
+}
+
+void ClickHeader(const FormDriver& form, int column) {
+    const QHeaderView* header = form.find<QTreeView>("lvwFiles")->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      {header->sectionViewportPosition(column) + 20, 5});
+}
+
+TEST_F(PublishWizard, PublishesToAServerAtOneClickAndSavesItsSettings) {
+    const FtpServer server;
+    RemoteServerRecord entry = entryFor(server);
+    entry.PasswordMode = RemoteServerRecord::AskForPassword;
+    entry.Password.clear();
+    addServer(entry);
+    openSite({{"index.html", "a\r\nb\n"}, {"images/a.gif", "\r\n"}},
+             {.Name = "Kept", .RemoteServer = "MAIN"});
+
+    EXPECT_TRUE(run("PublishWizard", [&](FormDriver& form) {
+        EXPECT_TRUE(form.text("Label1(20)").endsWith("for the project 'Site'..."));
+        EXPECT_EQ(form.text("txtRemoteFolder"), "/www");
+        EXPECT_FALSE(form.isEnabled("txtFolder"));
+        form.click("chkOnlyModified");
+        form.enter("cboPublishFormat", "Macintosh (No LF)");
+        user.inNextDialog([](FormDriver& prompt) {
+            EXPECT_EQ(prompt.window()->windowTitle(), "Main Password");
+            prompt.enter("txtInput", FtpServer::Password);
+            EXPECT_EQ(prompt.find<QLineEdit>("txtInput")->displayText(), "***********");
+        });
+        form.finish();
+        EXPECT_FALSE(form.isOpen());
+    }));
+    EXPECT_EQ(TreeOf(server.root()), (Tree{{"www/index.html", "a\rb\r"}, {"www/images/a.gif", "\r\n"}}));
+    EXPECT_EQ(projectBytes().left(659),
+              Filled("   Kept", 353) + Filled("Main", 300) + QByteArray::fromHex("0100 0000 0300"));
+}
+
+TEST_F(PublishWizard, ListsSortsAndPublishesTheSelectedFiles) {
+    writeFiles({{"B.html", QByteArray(10'000, 'b')}, {"a.txt", QByteArray(2000, 'a')}, {"Images/c.gif", ""}});
+    setDate("a.txt", "2003-01-02T03:04:05");
+    setDate("B.html", "2001-12-31T23:59:59");
+    setDate("Images/c.gif", "2002-06-01T12:00:00");
+    openProject({"B.html", "gone.html", "images/C.GIF", "a.txt", "B.html"}, local());
+    setSetting("FilesColWidth1", "200 px");
+
+    run("PublishWizard", [&](FormDriver& form) {
+        EXPECT_FALSE(form.isEnabled("cboRemoteServer"));
+        form.next();
+        EXPECT_THAT(form.items("lvwFiles"),
+                    ElementsAre(AllOf(Has("a.txt|2 KB|"), Has("|2003-01-02 03:04:05")),
+                                AllOf(Has("B.html|10 KB|"), Has("HTML")),
+                                AllOf(Has("images/C.GIF|0 KB|"), Has("GIF"))));
+        EXPECT_EQ(form.text("Label1(2)"), "Complete");
+        form.clickRow("lvwFiles", 0, Qt::ControlModifier);
+        ClickHeader(form, 3);
+        EXPECT_EQ(Names(form), "B.html images/C.GIF a.txt");
+        ClickHeader(form, 1);
+        EXPECT_EQ(Names(form), "images/C.GIF a.txt B.html");
+        ClickHeader(form, 1);
+        EXPECT_EQ(Names(form), "B.html a.txt images/C.GIF");
+
+        form.next();
+        EXPECT_EQ(form.title(), "Publishing Complete");
+        EXPECT_EQ(form.text("Label1(6)"), "Complete (2/2)");
+        EXPECT_THAT(form.text("txtStatus"), Has("Document publish succeeded\r\nimages/C.GIF (0 KB)...\r\n"));
+        EXPECT_FALSE(form.isEnabled("cmdNext"));
+
+        form.previous();
+        form.previous();
+        form.click("chkOnlyModified");
+        setDate("B.html", "2002-01-01T00:00:00");
+        form.next();
+        EXPECT_EQ(Names(form), "a.txt B.html");
+        form.click("cmdCancel");
+    });
+    EXPECT_THAT(TreeOf(out()).keys(), ElementsAre("B.html", "images/C.GIF"));
+    EXPECT_EQ(project().entries()[0].lastPublished, "2001-12-31 23:59:59");
+    EXPECT_EQ(project().header().OnlyModified, 0);
+    EXPECT_EQ(setting("FilesColWidth1") + u' ' + setting("FilesColWidth2"), "200 60");
+}
+
+TEST_F(PublishWizard, TakesTheHostsOwnListAndItsDefaultFormat) {
+    writeFiles({{"sub/extra.htm", "a\r\n"}});
+    openSite({{"a.htm", ""}, {"b.htm", ""}}, local(7, 1));
+    ASSERT_TRUE(HostSettings::write("General", "SaveFormat", "1"));
+    workspace().parameter =
+        QString("x|a.htm|sub\\extra.htm|gone.htm|a.htm|/etc/hosts|").replace(u'|', QChar::Null);
+
+    run("PublishWizard", [&](FormDriver& form) {
+        EXPECT_FALSE(form.isEnabled("chkOnlyModified"));
+        EXPECT_EQ(form.text("cboPublishFormat"), "(Use Default)");
+        form.finish();
+        EXPECT_THAT(user.takeMessages(),
+                    ElementsAre("Publishing errors have occurred.  Please see the publishing "
+                                "log for more information."));
+        EXPECT_EQ(Names(form), "/etc/hosts a.htm sub/extra.htm");
+        EXPECT_EQ(project().header().PublishFormat, 0);
+        hostCalls.clear();
+        form.finish();
+        EXPECT_FALSE(form.isOpen() || hostCalls.contains("Plugin_CopyFile"));
+    });
+    EXPECT_EQ(TreeOf(out()), (Tree{{"a.htm", ""}, {"sub/extra.htm", "a\n"}}));
+    EXPECT_THAT(publishedPaths(), ElementsAre("a.htm"));
+    EXPECT_EQ(project().header().OnlyModified, 1);
+}
+
+TEST_F(PublishWizard, PublishesNothingWithoutADestinationOrAProjectFile) {
+    EXPECT_FALSE(run("PublishWizard"));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(Has("Please select a project")));
+
+    openSite({{"a.htm", ""}}, {.RemoteServer = "Gone"});
+    run("PublishWizard", [&](FormDriver& form) {
+        form.finish();
+        form.click("opgPublishTo(1)");
+        form.next();
+        form.enter("txtFolder", out() + "missing");
+        form.next();
+        form.enter("txtFolder", out());
+        block(site("Site.hxp"));
+        form.finish();
+        EXPECT_THAT(user.takeMessages(),
+                    ElementsAre(Has("Please select a remote server"), Has("Please enter a valid local"),
+                                Has("does not exist"), Has("could not be read")));
+        EXPECT_EQ(form.title(), "Publish Wizard Configuration");
+    });
+    EXPECT_THAT(TreeOf(out()), IsEmpty());
+}
+
+TEST_F(PublishWizard, KeepsTheProjectsServerWhenTheListCannotBeRead) {
+    ProjectHeader header = local();
+    header.RemoteServer = "Main";
+    openProject({}, header);
+    block(ConfigFolder() + "servers.dat");
+    run("PublishWizard", [](FormDriver& form) { form.finish(); });
+    EXPECT_THAT(user.takeMessages(), ElementsAre(Has("servers.dat")));
+    EXPECT_EQ(project().header().RemoteServer, "Main");
+}
+
+TEST_F(PublishWizard, EndsTheRunAndSavesNoSettingsOnCancel) {
+    const FtpServer server;
+    addServer(entryFor(server));
+    openSite({{"a.gif", ""}, {"silent.gif", ""}, {"z.gif", ""}}, {.RemoteServer = "Main"});
+    run("PublishWizard", [&](FormDriver& form) {
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (form.isOpen() && form.text("txtStatus").contains("silent.gif")) {
+                EXPECT_FALSE(form.isEnabled("cmdFinish"));
+                form.click("cmdCancel");
+            }
+        });
+        watcher.start(1);
+        form.click("chkOnlyModified");
+        form.finish();
+    });
+    EXPECT_THAT(publishedPaths(), ElementsAre("a.gif"));
+    EXPECT_EQ(project().header().OnlyModified, 0);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "tests/site/SiteRig.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Synchronization = SiteTest;
+
+void GoThrough(FormDriver& form) {
+    form.next(4);
+    form.finish();
+}
+
+TEST_F(Synchronization, FreesTheChosenRecordsAndFillsThemWithTheNewFiles) {
+    const QByteArray header = Filled("1.0Site", 800);
+    const QByteArray kept = FileRecord("INDEX.HTM", "SUB\\INDEX.HTM", "SUB\\", "then");
+    const QByteArray spared = FileRecord("spared.htm", "spared.htm");
+    writeFiles({{"Site.hxp", header + FileRecord("gone.htm", "gone.htm", "", "then") + kept + spared},
+                {"sub/index.htm", ""},
+                {"sub/a.htm", ""},
+                {"sub/b.htm", ""},
+                {"sub/~HXtemp.htm", ""},
+                {"c.txt", ""},
+                {"Ω.htm", ""}});
+    ASSERT_TRUE(workspace().projects.open(site("Site.hxp")));
+
+    QStringList found;
+    EXPECT_TRUE(run("SynchronizationWizard", [&](FormDriver& form) {
+        EXPECT_EQ(form.text("lblProject"), "Press the Next button to scan the project 'Site'...");
+        form.next();
+        EXPECT_THAT(form.items("lvwFiles1"), ElementsAre(site("gone.htm"), site("spared.htm")));
+        EXPECT_EQ(form.text("lblPercent"), "Complete");
+        EXPECT_EQ(form.focus(), "cmdNext");
+        form.clickRow("lvwFiles1", 1, Qt::ControlModifier);
+        form.next();
+        form.previous();  // no new scan, which would select both again
+        form.next();
+        form.enter("txtExt", "*.htm;*.hxp;");
+        form.next();
+        EXPECT_THAT(user.takeMessages(), ElementsAre(Has("\"Ω.htm\"")));
+        found = form.items("lvwFiles2");
+        form.click("cmdSelectNone2");
+        form.click("cmdSelectAll2");
+        form.next();
+        form.finish();
+    }));
+
+    ASSERT_THAT(found, UnorderedElementsAre(site("sub/a.htm"), site("sub/b.htm")));
+    const auto added = [&](int row) {
+        const QByteArray name = GetFileName(found[row]).toLatin1();
+        return FileRecord(name, "sub\\" + name, "sub\\");
+    };
+    EXPECT_EQ(projectBytes(), header + added(0) + kept + spared + added(1));
+    EXPECT_THAT(hostCalls, testing::Contains("Plugin_CurrentProjectReload"));
+    EXPECT_EQ(setting("SearchExtensions"), "*.htm;*.hxp;");
+}
+
+TEST_F(Synchronization, BlanksOnlyThePathOfARemovedFile) {
+    writeFiles({{"new.htm", ""}});
+    openProject({"sub/gone.htm"});
+    ASSERT_TRUE(project().saveLastPublished(2, "then"));
+    run("SynchronizationWizard", [](FormDriver& form) {
+        form.next(3);
+        form.click("cmdSelectNone2");
+        form.next();
+        form.finish();
+    });
+    EXPECT_EQ(projectBytes().mid(800), FileRecord("gone.htm", "", "sub\\", "then"));
+}
+
+TEST_F(Synchronization, ChangesNothingAfterCancelOrAFailure) {
+    writeFiles({{"a.htm", ""}, {"b.htm", ""}});
+    openProject({"gone.htm"});
+    const QByteArray before = projectBytes();
+    run("SynchronizationWizard", [&](FormDriver& form) {
+        form.next(4);
+        {
+            const FullDisk disk(2000);
+            form.find<QAbstractButton>("cmdFinish")->click();
+        }
+        EXPECT_THAT(user.takeMessages(), ElementsAre(Has("could not be written")));
+        form.click("cmdCancel");
+    });
+    EXPECT_EQ(projectBytes(), before);
+    EXPECT_FALSE(hostCalls.contains("Plugin_CurrentProjectReload"));
+
+    block(site("Site.hxp"));
+    run("SynchronizationWizard", [&](FormDriver& form) {
+        form.next();
+        EXPECT_THAT(user.takeMessages(), ElementsAre(Has("could not be read")));
+        EXPECT_EQ(form.title(), "Synchronization Wizard Description");
+    });
+}
+
+TEST_F(Synchronization, MendsADamagedProjectFile) {
+    QRandomGenerator random(8);
+    for (const int size : {0, 300, 1250, 8100}) {
+        QByteArray noise(size, 0);
+        std::ranges::generate(noise, [&] { return static_cast<char>(random.generate()); });
+        writeFiles({{"Site.hxp", noise}, {"a.htm", ""}});
+        ASSERT_TRUE(workspace().projects.open(site("Site.hxp")));
+        run("SynchronizationWizard", GoThrough);
+        EXPECT_THAT(projectPaths(), ElementsAre("a.htm")) << size;
+        EXPECT_EQ(projectBytes().size() % 800, 0) << size;
+    }
+}
+
+}  // namespace
