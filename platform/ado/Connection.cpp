@@ -22,7 +22,7 @@ QStringList InstalledDrivers() {
 }
 
 Result<Connection> Connection::Open(const QString& connectionString, std::chrono::seconds timeout) {
-    const auto source = ToOdbcSource(connectionString);
+    const auto source = ToOdbcSource(connectionString, timeout);
     if (!source)
         return source.failure();
 

@@ -51,6 +51,11 @@ void Set(Parameters& parameters, const QString& name, const QString& value) {
     parameters.prepend({name, value});
 }
 
+void SetUnlessGiven(Parameters& parameters, const QString& name, const QString& value) {
+    if (ValueOf(parameters, name).isEmpty())
+        Set(parameters, name, value);
+}
+
 void Rename(Parameters& parameters, const QString& from, const QString& to) {
     for (auto& [name, value] : parameters)
         if (Same(name, from))
@@ -81,6 +86,8 @@ void AdaptForSqlServer(Parameters& parameters) {
         Set(parameters, "PORT", server.section(u',', 1).trimmed());
     Set(parameters, "SERVER", host.isEmpty() || host == "." || Same(host, "(local)") ? "localhost" : host);
     Set(parameters, "ClientCharset", "UTF-8");
+    // While it is left to find the version out, the driver waits for ever on a server that does not answer.
+    SetUnlessGiven(parameters, "TDS_Version", "7.4");
 }
 
 bool NeedsBraces(const QString& value) {
@@ -101,7 +108,7 @@ QString OdbcString(const Parameters& parameters) {
 
 }  // namespace
 
-Result<OdbcSource> ToOdbcSource(const QString& connectionString) {
+Result<OdbcSource> ToOdbcSource(const QString& connectionString, std::chrono::milliseconds timeout) {
     Parameters parameters = ParseConnectionString(connectionString);
     if (const Status replaced = ReplaceProvider(parameters); !replaced)
         return replaced.failure();
@@ -122,6 +129,7 @@ Result<OdbcSource> ToOdbcSource(const QString& connectionString) {
         file = ValueOf(parameters, u"Database");
         if (NeedsBraces(file))  // the driver knows no braces
             Set(parameters, "Database", "file:" + QUrl::toPercentEncoding(file, "/"));
+        SetUnlessGiven(parameters, "Timeout", QString::number(timeout.count()));  // for a locked file
     }
     // SQLite would create a missing file, and may stand behind any DSN. It must read this before any value
     // that it cannot parse; other drivers ignore it.

@@ -4,6 +4,8 @@
 
 #include "platform/utility/Result.h"
 
+#include <chrono>
+
 namespace Ado {
 
 inline constexpr char AccessDriver[] = "MDBTools";
@@ -14,6 +16,7 @@ struct OdbcSource {
     QString file;  // of a database that is known to be one file
 };
 
-Result<OdbcSource> ToOdbcSource(const QString& connectionString);
+/// `timeout` is for the drivers that do not go by ODBC's own login time-out.
+Result<OdbcSource> ToOdbcSource(const QString& connectionString, std::chrono::milliseconds timeout);
 
 }  // namespace Ado

@@ -37,12 +37,15 @@ TEST(ConnectionString, EachProviderGoesToItsDriver) {
          "DBQ=/a.mdb;DRIVER={MDBTools};UID=admin;"},
         {"dbq=/a.mdb;Driver={Microsoft Access Driver (*.mdb)}", "DBQ=/a.mdb;DRIVER={MDBTools};"},
         {"Provider=SQLOLEDB;Data Source=db,1444;Initial Catalog=\"a;b\";Application Name=Web",
-         "ClientCharset=UTF-8;SERVER=db;PORT=1444;DRIVER={FreeTDS};DATABASE={a;b};APP=Web;"},
-        {"SERVER=(Local);DRIVER={SQL Server}", "ClientCharset=UTF-8;SERVER=localhost;DRIVER={FreeTDS};"},
+         "TDS_Version=7.4;ClientCharset=UTF-8;SERVER=db;PORT=1444;DRIVER={FreeTDS};DATABASE={a;b};APP=Web;"},
+        {"SERVER=(Local);DRIVER={SQL Server};TDS_Version=7.0",
+         "ClientCharset=UTF-8;SERVER=localhost;DRIVER={FreeTDS};TDS_Version=7.0;"},
         {"Provider=MSDAORA;Data Source=orcl", "DRIVER={Microsoft ODBC for Oracle};SERVER=orcl;"},
+        {"DRIVER=SQLite3;Database=/a.db", "Timeout=15000;DRIVER={SQLite3};Database=/a.db;"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ToOdbcSource(c.ado).valueOr({}).connectionString, QString("NoCreat=1;") + c.odbc);
+        EXPECT_EQ(ToOdbcSource(c.ado, std::chrono::seconds(15)).valueOr({}).connectionString,
+                  QString("NoCreat=1;") + c.odbc);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace {
 
 using Ado::Connection;
 
+constexpr std::chrono::seconds ShortTimeout{2};
+
 void ExpectExactValues(const Connection& connection, const QString& longText, const QString& longBinary) {
     const auto records = connection.Execute("SELECT NULL, '', 'é漢😀' AS \"ü \"\"x\"\"\", " + longText + ", " +
                                             longBinary + " FROM t");
@@ -75,10 +77,18 @@ TEST(AdoConnection, SaysWhatIsMissingAndCreatesNoDatabase) {
 TEST(AdoConnection, GivesUpOnAServerThatNeverAnswers) {
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    const auto connection = Connection::Open(
-        QString("DRIVER={PostgreSQL Unicode};Server=127.0.0.1;UID=me;Port=%1").arg(silent.serverPort()),
-        std::chrono::seconds(2));
-    EXPECT_THAT(connection.reason(), Has("timeout"));
+    for (const QString source : {"DRIVER={PostgreSQL Unicode};Server=127.0.0.1;UID=me;Port=%1",
+                                 "Provider=SQLOLEDB;User Id=me;Data Source=127.0.0.1,%1"})
+        EXPECT_THAT(Connection::Open(source.arg(silent.serverPort()), ShortTimeout).reason().toLower(),
+                    Has("timeout"));
+}
+
+TEST(AdoConnection, GivesUpOnAFileThatStaysLocked) {
+    const TempFolder folder;
+    const QString database = MakeSqliteDatabase(folder.path("a.db"), {"CREATE TABLE t (i INT)"});
+    const auto holder = Connection::Open(database);
+    ASSERT_TRUE(holder && holder->Execute("BEGIN EXCLUSIVE"));
+    EXPECT_THAT(Connection::Open(database, ShortTimeout).reason(), Has("locked"));
 }
 
 TEST(AdoConnection, WorksWithAServerUntilItGoesAway) {
