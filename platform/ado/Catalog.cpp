@@ -21,6 +21,7 @@ enum : int { Column = 3, SqlType = 4, TypeName = 5, Size = 6, Bytes = 7, Nullabl
 enum class Room { OfType, OfColumn, UpToColumn, Unlimited };
 
 constexpr int UserDefinedType = 132;
+constexpr SQLULEN SecondsForLock = 5;
 
 constexpr struct DataType {
     short sql;
@@ -165,7 +166,12 @@ Result<Recordset> Catalog::selectNothing(const TableName& table) const {
         return Failure{"The ODBC driver has no way to quote a name."};
     const auto quoted = [&](QString name) { return quote + name.replace(quote, quote + quote) + quote; };
     const QString owner = table.Owner.isEmpty() ? QString() : quoted(table.Owner) + u'.';
-    return m_connection.Execute("SELECT * FROM " + owner + quoted(table.Name) + " WHERE 1=0");
+    const QString query = "SELECT * FROM " + owner + quoted(table.Name) + " WHERE 1=0";
+    // The table may be locked, and by a transaction of this very program, which would then never end.
+    const Statement statement = m_connection.newStatement();
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): ODBC takes numbers in its pointer argument
+    SQLSetStmtAttr(statement.get(), SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SecondsForLock), 0);
+    return statement.results(SQLExecDirect(statement.get(), OdbcText(query).get(), SQL_NTS));
 }
 
 bool Catalog::listsColumnsWell() const { return !m_connection.isProduct(AccessDriver); }

@@ -86,6 +86,12 @@ TEST(Schema, SqlDmoLogsInWithThePasswordAndListsOwnersAndViewColumns) {
     EXPECT_THAT(Rows({Dmo, shop, ViewColumns, {"dbo", "prices"}}),
                 ElementsAre("id|int4|4|Allow Nulls", "price|numeric|18|Allow Nulls"));
 
+    const auto builder = Ado::Connection::Open(shop);
+    ASSERT_TRUE(builder && builder->Execute("BEGIN") &&
+                builder->Execute("TRUNCATE public.\"Order Details\""));
+    EXPECT_THAT(Rows({Dmo, shop, TableColumns, {"public", "Order Details"}}), ElementsAre(Has("other|int4")))
+        << "of a table that is locked";
+
     const auto aboutTheDatabase = Has("An error occurred while attempting to connect to the database.");
     EXPECT_THAT(Rows({Dmo, login(""), Tables}), ElementsAre(aboutTheDatabase));
     EXPECT_THAT(Rows({Dmo, login("Other"), Tables}), ElementsAre(AllOf(aboutTheDatabase, Has("\"Other\""))));
