@@ -174,6 +174,12 @@ bool frmSQLQueryBuilder::eventFilter(QObject* target, QEvent* event) {
     return Form::eventFilter(target, event);
 }
 
+/// A working window has no Cancel: a stray Escape must not drop the query.
+void frmSQLQueryBuilder::keyPressEvent(QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Cancel))
+        Form::keyPressEvent(event);
+}
+
 void frmSQLQueryBuilder::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     if (std::exchange(m_bActivated, true))

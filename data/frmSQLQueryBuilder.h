@@ -26,6 +26,7 @@ private:
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* target, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void unload() override;
     void restoreSplitters();
     void runParameter();

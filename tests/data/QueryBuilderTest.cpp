@@ -218,6 +218,17 @@ TEST_F(QueryBuilder, TheEditingButtonsWorkOnTheMemo) {
     EXPECT_EQ(document(), "ab");
 }
 
+TEST_F(QueryBuilder, EscapeKeepsTheQueryAndTheCloseBoxDropsIt) {
+    build("«old»", [&](FormDriver& form) {
+        form.enter("txtSQL", "new");
+        form.press(Qt::Key_Escape);
+        EXPECT_TRUE(form.isOpen());
+        form.window()->close();
+        EXPECT_FALSE(form.isOpen());
+    });
+    EXPECT_EQ(document(), "old");
+}
+
 TEST_F(QueryBuilder, TheMemoLooksLikeTheHostsEditorAndColorsTheSql) {
     for (const auto& [name, value] : {std::pair{"GutterWidth", "50"}, {"FontSize", "14"}, {"BGColor", "64"}})
         ASSERT_TRUE(HostSettings::write("Editor", name, value));
