@@ -33,7 +33,8 @@ QString SqlColumnName(QStringView name) {
 QString SqlOnOneLine(const QString& sql) {
     // Everything in which "--" starts no comment, and the comment itself.
     static const QRegularExpression token(
-        R"( (?<quoted> '[^']*+' | "[^"]*+" | `[^`]*+` | \[(?:[^\]\[\r\n]|\]\])*\] | (\$\w*\$).*?\2 )
+        R"( (?<quoted> '[^']*+' | \b[Ee]'(?:[^'\\]++|\\.|'')*+' | "[^"]*+" | `[^`]*+`
+                     | \[(?:[^\]\[\r\n]|\]\])*\] | (\$\w*\$).*?\2 )
           | /\*.*?\*/
           | (?<comment> --[^\r\n]*+ ) )",
         QRegularExpression::ExtendedPatternSyntaxOption | QRegularExpression::DotMatchesEverythingOption);

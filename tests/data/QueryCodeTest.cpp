@@ -25,6 +25,7 @@ TEST(SqlText, JoinsLinesWithoutChangingWhatTheyMean) {
         {"-- it's new\r\nDELETE FROM t -- not all\r\nWHERE  a = 1--", "DELETE FROM t WHERE  a = 1"},
         {"SELECT 'it''s -- kept', \"a--b\", [c]]--d], `e--f` -- gone",
          "SELECT 'it''s -- kept', \"a--b\", [c]]--d], `e--f`"},
+        {R"(SELECT E'it\'s -- kept' LIKE'\' -- isn't)", R"(SELECT E'it\'s -- kept' LIKE'\')"},
         {"SELECT /* don't --\r\n  x */ 1 -- gone", "SELECT /* don't -- x */ 1"},
         {"SELECT 'a\t\r\n b', $x$ -- $x$\r\n, a[b[1]] -- gone", "SELECT 'a\t\r\n b', $x$ -- $x$ , a[b[1]]"},
     };
