@@ -51,8 +51,8 @@ void frmSQLWiz::next() {
 }
 
 void frmSQLWiz::loadTables() {
-    lvwTables->clear();
     DoEvents();  // the page paints before the load
+    lvwTables->clear();
     for (const SchemaKind kind : {SchemaKind::Tables, SchemaKind::Views})
         if (!isClosed())
             LoadSchemaItems(lvwTables, kind, m_ImageList);
