@@ -12,6 +12,15 @@ namespace {
 enum SheetColumn { NameColumn, ValueColumn, ColumnCount };
 constexpr int NameRole = Qt::UserRole;
 constexpr int NameCharacters = 34;
+
+bool MovesThroughRows(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return event->type() == QEvent::Wheel;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return !key->modifiers().testFlag(Qt::AltModifier) &&
+           QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}.contains(key->key());
+}
+
 }  // namespace
 
 NVPropertySheet::NVPropertySheet(QString unknownCategoryName)
@@ -47,6 +56,7 @@ void NVPropertySheet::AddItem(const QString& name, const QString& category, Item
         box->setEchoMode(QLineEdit::Password);
     QWidget* control = list ? static_cast<QWidget*>(list) : box;
     control->setAccessibleName(name);
+    control->installEventFilter(this);
     QWidget* editor = type == ItemType::Text ? control : withBrowseButton(box, type);
 
     auto* row = new QTreeWidgetItem(categoryRow(category), {name});
@@ -132,6 +142,14 @@ void NVPropertySheet::select(const QString& name) {
 void NVPropertySheet::focusCurrentRow() {
     const auto entry = std::ranges::find(m_entries, currentItem(), &Entry::row);
     (entry == m_entries.end() ? static_cast<QWidget*>(this) : entry->box)->setFocus(Qt::TabFocusReason);
+}
+
+/// A box that offers values would step through them while the user only passes by. Alt+Down opens its list.
+bool NVPropertySheet::eventFilter(QObject* target, QEvent* event) {
+    if (!qobject_cast<QComboBox*>(target) || !MovesThroughRows(event))
+        return QTreeWidget::eventFilter(target, event);
+    event->ignore();  // so that it goes on to the sheet
+    return true;
 }
 
 void NVPropertySheet::keyPressEvent(QKeyEvent* event) {

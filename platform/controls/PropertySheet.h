@@ -34,6 +34,7 @@ public:
     std::function<bool(const QString& name)> isSecret = [](const QString&) { return false; };
 
 protected:
+    bool eventFilter(QObject* target, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

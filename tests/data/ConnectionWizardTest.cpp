@@ -3,6 +3,8 @@
 #include "tests/support/Databases.h"
 #include "tests/support/MemberRig.h"
 
+#include <QWheelEvent>
+
 namespace {
 
 using testing::ElementsAre;
@@ -134,6 +136,24 @@ TEST_F(ConnectionWizard, TheSheetExplainsItsRowsTakesCustomOnesAndIsRebuilt) {
         form.previous();
         Choose(form, DP_SQL_SERVER);
         EXPECT_THAT(form.items("psParams(Trusted_Connection)"), ElementsAre("Yes", "No"));
+    });
+}
+
+TEST_F(ConnectionWizard, MovingThroughTheSheetChangesNoValue) {
+    setSetting("ShowMDACCheck", "0");
+    run("ConnectionWizard", [&](FormDriver& form) {
+        Choose(form, DP_SQL_SERVER);
+        for (qsizetype rows = ParameterSet(DP_SQL_SERVER, OD_NONE).size() + 1; rows > 0; --rows)
+            form.press(Qt::Key_Down);
+        EXPECT_EQ(form.focus(), "psParams(Workstation ID)");
+        form.press(Qt::Key_Tab);
+        EXPECT_EQ(form.focus(), "cmdAddParam");
+
+        QWheelEvent down({}, {}, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase,
+                         false);
+        QCoreApplication::sendEvent(form.find("psParams(Auto Translate)"), &down);
+        form.next();
+        EXPECT_EQ(form.text("txtConnectionString"), "Provider=SQLOLEDB;User Id=sa");
     });
 }
 
