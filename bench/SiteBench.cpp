@@ -157,7 +157,7 @@ void PublishRemotely(benchmark::State& state) {
         TimePublishing(state, rig, {.RemoteServer = "Main", .PublishFormat = 2});
 }
 
-/// The quickest way that libcurl has: curl_easy_perform would sleep some 20 ms for each file.
+/// By the multi interface: curl_easy_perform would sleep some 20 ms for each file, and be no yardstick.
 bool Upload(const CurlLibrary& curl, CURLM* multi, CURL* easy) {
     curl.multiAddHandle(multi, easy);
     int count = 0;

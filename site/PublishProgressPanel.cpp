@@ -3,8 +3,6 @@
 #include "platform/utility/Text.h"
 #include "site/SiteControls.h"
 
-#include <QScrollBar>
-
 Item PublishProgressPanel::content() const {
     constexpr int CaptionCharacters = 22;
     Lock(txtStatus);
@@ -31,6 +29,14 @@ void PublishProgressPanel::show(PublishProgress& progress) {
     m_fileCaption->setText(progress.fileCaption);
     if (!progress.newLog.isEmpty())
         AppendStatus(std::exchange(progress.newLog, {}));
+}
+
+void PublishProgressPanel::showNowAndThen(PublishProgress& progress) {
+    constexpr int MillisecondsBetweenShows = 125;
+    if (!m_nextShow.hasExpired())
+        return;
+    show(progress);
+    m_nextShow.setRemainingTime(MillisecondsBetweenShows);
 }
 
 void PublishProgressPanel::AppendStatus(const QString& text) {

@@ -173,7 +173,7 @@ bool frmPublishWiz::PublishFiles() {
     m_progressPanel.clear();
 
     PublishProgress progress;
-    const auto keepGoing = [&] { return keepWorking([&] { m_progressPanel.show(progress); }); };
+    const auto keepGoing = [&] { return keepWorking([&] { m_progressPanel.showNowAndThen(progress); }); };
     const auto password = [this](const QString& server) { return askPassword(server); };
     const ProjectHeader settings = withSettings({});
     const auto destination = settings.PublishTo == Local

@@ -85,6 +85,7 @@ Status CurlHandle::perform() {
 CURLcode CurlHandle::drive() {
     auto lastHeard = Clock::now();
     int waitMs = ShortestWaitMs;
+    bool hurried = false;
     while (keepGoing()) {
         int count = 0;
         if (m_curl.multiPerform(m_multi, &count) != CURLM_OK)
@@ -92,6 +93,9 @@ CURLcode CurlHandle::drive() {
         if (const CURLMsg* done = m_curl.multiInfoRead(m_multi, &count))
             return done->data.result;
 
+        // About to open the announced socket, libcurl has none to wait on.
+        if (m_holdsNextSocket && !std::exchange(hurried, true))
+            continue;
         int readySockets = 0;
         if (m_curl.multiPoll(m_multi, nullptr, 0, waitMs, &readySockets) != CURLM_OK)
             return CURLE_FAILED_INIT;
