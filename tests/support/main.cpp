@@ -15,6 +15,7 @@ extern "C" Q_DECL_EXPORT const char* __lsan_default_suppressions() {  // NOLINT(
 }
 
 // The browser engine deletes some of its own objects through a smaller base type.
+// The leak check crashes at some addresses of the thread-local data of a library loaded at run time.
 extern "C" Q_DECL_EXPORT const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
-    return "new_delete_type_mismatch=0";
+    return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
 }
