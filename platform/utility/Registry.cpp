@@ -17,7 +17,18 @@ QString ValuePath(const QString& key, const QString& name) {
     return key + u'\\' + (name.isEmpty() ? "Default" : name);
 }
 
+/// Settings may be secrets. QSettings keeps the permissions of a file that it finds, so the file is made
+/// here.
+void KeepFromOtherUsers(const QString& path) {
+    QFile file(path);
+    if (file.exists())
+        file.setPermissions(file.permissions() & (QFile::ReadOwner | QFile::WriteOwner));
+    else if (QDir().mkpath(GetFolder(path)))
+        file.open(QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 Status Commit(QSettings& registry) {
+    KeepFromOtherUsers(registry.fileName());
     registry.sync();
     if (registry.status() == QSettings::AccessError)
         return Failure{QString("The settings file \"%1\" could not be written.").arg(registry.fileName())};

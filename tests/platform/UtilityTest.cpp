@@ -3,6 +3,7 @@
 #include "platform/utility/Markup.h"
 #include "platform/utility/Numbers.h"
 #include "platform/utility/Paths.h"
+#include "platform/utility/Registry.h"
 #include "platform/utility/Scramble.h"
 #include "platform/utility/Text.h"
 #include "tests/support/Printers.h"
@@ -111,6 +112,21 @@ TEST(Files, KeepsTheOldFileWhenTheNewOneCannotBeCompleted) {
 
     EXPECT_THAT(written.reason(), Has("could not be written"));
     EXPECT_EQ(folder.read("secret"), "old");
+}
+
+TEST(Registry, IsReadableByItsOwnerOnly) {
+    const TempFolder folder;
+    const QString usual = ConfigFolder();
+    folder.write("old/registry.ini", "[Key]\nOther=kept\n");
+    for (const QString name : {"new/folder", "old"}) {
+        SetConfigFolder(folder.path(name));
+        ASSERT_TRUE(RegWriteString("Key", "Name", "secret"));
+        EXPECT_FALSE(QFile::permissions(folder.path(name + "/registry.ini")) &
+                     (QFile::ReadGroup | QFile::ReadOther))
+            << name;
+    }
+    EXPECT_EQ(RegReadString("Key", "Other"), "kept");
+    SetConfigFolder(usual);
 }
 
 TEST(Scramble, GivesTextForAPaddedFieldThatOnlyTheKeyReads) {
