@@ -9,16 +9,28 @@ namespace {
 
 constexpr std::chrono::seconds LongestLoad(30);
 
+/// The engine would log a script's errors together with the page's address, which may carry a login.
+class QuietPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override {}
+};
+
 class View : public QWebEngineView {
 public:
     View() {
+        setPage(new QuietPage(this));
         setContextMenuPolicy(Qt::NoContextMenu);
         settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
         settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-        // The engine's error pages print the address, which may carry a login.
+        // The engine's error pages print the address too.
         settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 
+        m_loading.setObjectName("loadTimeLimit");
         m_loading.setSingleShot(true);
         m_loading.setInterval(LongestLoad);
         connect(&m_loading, &QTimer::timeout, this, &View::stop);
@@ -33,7 +45,7 @@ public:
     bool isBusy() const { return m_loading.isActive(); }
 
 private:
-    QTimer m_loading;
+    QTimer m_loading{this};
 };
 
 QWidget* CreateView() {

@@ -3,6 +3,7 @@
 #include "tests/support/MemberRig.h"
 
 #include <QDesktopServices>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
@@ -264,6 +265,43 @@ TEST_F(ViduzOdidaWizard, InsertsNeitherAnErrorPageNorBeforeTheSampleIsIn) {
         EXPECT_THAT(user.takeMessages(), ElementsAre(Has("Please wait for the sample")));
     });
     EXPECT_EQ(document(), "abc");
+}
+
+TEST_F(ViduzOdidaWizard, GivesUpOnASampleThatNeverComes) {
+    run("ViduzOdidaWizard", [&](FormDriver& form) {
+        goToLinks(form);
+        chooseLink(form, 0);
+        const HttpReply advertisement = std::exchange(replies["TagGen"], {.status = HttpReply::Silence});
+        for (const int row : {1, 2}) {  // the second sample cuts the first one off
+            const qsizetype before = requests.size();
+            form.clickRow("lstLinks", row);
+            ASSERT_TRUE(WaitUntil([&] { return requests.size() > before; }));
+        }
+        QTest::qWait(200);
+        auto* limit = form.find<QTimer>("loadTimeLimit");
+        ASSERT_TRUE(limit->isActive());
+
+        replies["TagGen"] = advertisement;
+        limit->setInterval(0);
+        ASSERT_TRUE(WaitUntil([&] { return !limit->isActive(); }));
+        EXPECT_TRUE(WaitUntil(
+            [&] { return !form.find("brwWebBrowser")->findChild<QWebEngineView*>()->page()->isLoading(); }));
+        form.finish();
+    });
+    EXPECT_THAT(document(), Has("Buy tea"));
+}
+
+TEST_F(ViduzOdidaWizard, KeepsTheSamplesAddressOutOfTheLog) {
+    static QStringList log;
+    replies["TagGen"].body = "<SCRIPT>console.error(location.href); missing()</SCRIPT>";
+    const QtMessageHandler usual = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext& where, const QString& text) { log << where.file << text; });
+    run("ViduzOdidaWizard", [&](FormDriver& form) {
+        goToLinks(form);
+        chooseLink(form, 0);
+    });
+    qInstallMessageHandler(usual);
+    EXPECT_THAT(log, testing::Each(testing::Not(Has("data="))));
 }
 
 TEST_F(ViduzOdidaWizard, MovesAndCanBeCancelledWhileTheServerIsSilent) {
