@@ -200,6 +200,7 @@ Result<QByteArray> frmViduzOdidaWiz::fetch(const ReportCommand& command) {
 
     const Hourglass hourglass;
     QAbstractItemView* list = m_lists.at(step());
+    setFocus();  // the list would pass it to Cancel, which Enter would then press
     list->setEnabled(false);
     enableButtons(NoButtons);
     m_band->setCurrentWidget(anXFer);

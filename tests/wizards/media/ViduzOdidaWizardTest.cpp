@@ -304,6 +304,18 @@ TEST_F(ViduzOdidaWizard, KeepsTheSamplesAddressOutOfTheLog) {
     EXPECT_THAT(log, testing::Each(testing::Not(Has("data="))));
 }
 
+TEST_F(ViduzOdidaWizard, CanBeWalkedByKeyboard) {
+    run("ViduzOdidaWizard", [&](FormDriver& form) {
+        for (const Qt::Key key :
+             {Qt::Key_Return, Qt::Key_End, Qt::Key_Up, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return})
+            form.press(key);
+        EXPECT_EQ(form.focus(), "lstLinks");
+        form.press(Qt::Key_Escape);
+        EXPECT_FALSE(form.isOpen());
+    });
+    EXPECT_THAT(requests, testing::Contains("||LinkList|M1|SM7|10"));
+}
+
 TEST_F(ViduzOdidaWizard, MovesAndCanBeCancelledWhileTheServerIsSilent) {
     replies["MerchantList"] = {.status = HttpReply::Silence};
     run("ViduzOdidaWizard", [&](FormDriver& form) {
@@ -315,6 +327,8 @@ TEST_F(ViduzOdidaWizard, MovesAndCanBeCancelledWhileTheServerIsSilent) {
             watching.stop();
             EXPECT_TRUE(form.find("anXFer")->isVisible());
             EXPECT_FALSE(form.isEnabled("cmdPrevious"));
+            form.press(Qt::Key_Return);  // once too often
+            EXPECT_TRUE(form.isOpen());
             form.click("cmdCancel");
         });
         onRequest = [&] {
