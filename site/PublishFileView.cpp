@@ -1,7 +1,7 @@
 #include "site/PublishFileView.h"
 
+#include "platform/controls/ListSelection.h"
 #include "platform/utility/Numbers.h"
-#include "site/ListSelection.h"
 
 #include <QHeaderView>
 #include <QMimeDatabase>

@@ -75,12 +75,6 @@ Item BarWithCaption(QProgressBar* bar, QLabel* caption, int captionCharacters) {
     return Row{Grow{bar}, caption};
 }
 
-QLabel* StatusLabel(const QString& name, const QString& text) {
-    QLabel* label = Label(name, text);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    return label;
-}
-
 Item ExtensionsField(QLineEdit* box) {
     QLabel* format = Label({}, "*.extension;");
     SetBold(format);

@@ -25,8 +25,6 @@ void Lock(QWidget* box);
 Item BesideIntroPicture(const QString& fileName, const Item& text);
 /// The bar with a label of its own in place of the percentage on it.
 Item BarWithCaption(QProgressBar* bar, QLabel* caption, int captionCharacters = 10);
-/// A label for a line that changes, and whose length must not change the width of the form.
-QLabel* StatusLabel(const QString& name, const QString& text);
 /// The box for the file types, under its explanation.
 Item ExtensionsField(QLineEdit* box);
 

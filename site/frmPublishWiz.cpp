@@ -3,8 +3,8 @@
 #include "core/Messages.h"
 #include "core/ThreadState.h"
 #include "core/frmInput.h"
+#include "platform/controls/ListSelection.h"
 #include "platform/utility/Text.h"
-#include "site/ListSelection.h"
 
 #include <QApplication>
 

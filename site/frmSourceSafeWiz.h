@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/WizardForm.h"
+#include "platform/controls/StatusLabel.h"
 #include "site/SiteControls.h"
 #include "site/SourceSafeLinks.h"
 #include "site/SourceSafeTree.h"

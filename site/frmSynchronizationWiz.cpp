@@ -2,8 +2,8 @@
 
 #include "core/Messages.h"
 #include "core/ThreadState.h"
+#include "platform/controls/ListSelection.h"
 #include "platform/utility/Text.h"
-#include "site/ListSelection.h"
 #include "site/SiteSettings.h"
 
 #include <QStringListModel>

@@ -1,6 +1,7 @@
 #include "wizards/media/PhotoList.h"
 
 #include "platform/controls/Controls.h"
+#include "platform/controls/ListSelection.h"
 #include "platform/utility/Text.h"
 
 namespace {
@@ -25,8 +26,7 @@ Photo PhotoOf(const QTreeWidgetItem* row) {
 
 PhotoList::PhotoList() {
     setHeaderLabels({"Name", "Dimensions", "Description"});
-    ListViewInit(this);
-    setSelectionMode(ExtendedSelection);
+    MakeMultiSelectList(this);
     setColumnWidth(Name, CharactersWide(this, NameCharacters));
 }
 

@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/ThreadState.h"
 #include "platform/controls/FileDialogs.h"
+#include "platform/controls/ListSelection.h"
 #include "platform/utility/Files.h"
 #include "platform/utility/Numbers.h"
 #include "platform/utility/Paths.h"
@@ -66,18 +67,12 @@ void frmPhotoAlbumWiz::addSelectionPage() {
     QPushButton* cmdUp = ArrowButton("cmdUp", Qt::UpArrow);
     QPushButton* cmdDown = ArrowButton("cmdDown", Qt::DownArrow);
     QPushButton* cmdEdit = Button("cmdEdit", "&View/Edit Description");
-    QPushButton* cmdSelectAll = Button("cmdSelectAll", "Select &All");
-    QPushButton* cmdSelectNone = Button("cmdSelectNone", "Select N&one");
     OnClick(cmdUp, [this] { lvwFiles->moveCurrent(-1); });
     OnClick(cmdDown, [this] { lvwFiles->moveCurrent(1); });
     OnClick(cmdEdit, [this] { editDescription(); });
-    OnClick(cmdSelectAll, [this] { lvwFiles->selectAll(); });
-    OnClick(cmdSelectNone, [this] { lvwFiles->clearSelection(); });
     connect(lvwFiles, &QTreeWidget::itemDoubleClicked, cmdEdit, &QPushButton::click);
 
-    m_listButtons = Row{cmdUp, cmdDown, cmdEdit, Stretch{}, cmdSelectAll, cmdSelectNone}.toWidget();
-    m_progressLine->setSizePolicy(QSizePolicy::Ignored,
-                                  QSizePolicy::Fixed);  // a long path must not widen the form
+    m_listButtons = Row{cmdUp, cmdDown, cmdEdit, Stretch{}, SelectButtons(lvwFiles)}.toWidget();
     addPage(Selection,
             {.title = "Image Files Selection",
              .description = "Edit image descriptions and select the images to use in the photo album.",

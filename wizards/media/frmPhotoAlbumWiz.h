@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/WizardForm.h"
+#include "platform/controls/StatusLabel.h"
 #include "wizards/media/PhotoList.h"
 
 class frmPhotoAlbumWiz final : public WizardForm {
@@ -35,7 +36,7 @@ private:
     QLineEdit* txtFile = TextBox("txtFile");
     QLineEdit* txtFolder = TextBox("txtFolder");
 
-    QLabel* m_progressLine = Label("Label1(5)", "Looking for");
+    QLabel* m_progressLine = StatusLabel("Label1(5)", "Looking for");
     PhotoList* lvwFiles = Named<PhotoList>("lvwFiles");
     QWidget* m_listButtons = nullptr;
 

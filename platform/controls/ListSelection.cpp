@@ -1,4 +1,4 @@
-#include "site/ListSelection.h"
+#include "platform/controls/ListSelection.h"
 
 #include "platform/controls/Controls.h"
 
@@ -30,10 +30,14 @@ void SetSelectedRows(QTreeView* list, const std::vector<bool>& selected) {
     list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
-Item WithSelectButtons(QTreeView* list, const QString& suffix) {
+Item SelectButtons(QTreeView* list, const QString& suffix) {
     QPushButton* all = Button("cmdSelectAll" + suffix, "Select &All");
     QPushButton* none = Button("cmdSelectNone" + suffix, "Select N&one");
     OnClick(all, [list] { list->selectAll(); });
     OnClick(none, [list] { list->clearSelection(); });
-    return Column{list, Row{Stretch{}, all, none}};
+    return Row{all, none};
+}
+
+Item WithSelectButtons(QTreeView* list, const QString& suffix) {
+    return Column{list, Row{Stretch{}, SelectButtons(list, suffix)}};
 }

@@ -14,7 +14,9 @@ void MakeMultiSelectList(QTreeView* list);
 std::vector<bool> SelectedRows(const QTreeView* list);
 void SetSelectedRows(QTreeView* list, const std::vector<bool>& selected);
 
-/// The list above its buttons "cmdSelectAll" and "cmdSelectNone", whose names end with `suffix`.
+/// The list's buttons "cmdSelectAll" and "cmdSelectNone", whose names end with `suffix`.
+Item SelectButtons(QTreeView* list, const QString& suffix = {});
+/// The list above those buttons.
 Item WithSelectButtons(QTreeView* list, const QString& suffix = {});
 
 /// The elements that stand in the selected rows.
