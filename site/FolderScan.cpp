@@ -3,7 +3,7 @@
 #include "platform/records/ProjectFile.h"
 #include "platform/utility/Text.h"
 
-#include <QDir>
+#include <QScopedValueRollback>
 
 #include <filesystem>
 #include <set>
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 constexpr qsizetype MostNamesInMessage = 20;
 
-/// Goes into a sub-folder as soon as it meets it, and follows links as long as they lead somewhere new.
+/// Goes into a sub-folder as soon as it meets it, and follows links unless they lead round a loop.
 class FolderWalk {
 public:
     std::function<bool(const QString& relativePath)> onEntry;
@@ -45,9 +45,19 @@ private:
         std::error_code broken;  // a link that leads nowhere is neither a file nor a folder
         if (entry.is_regular_file(broken))
             onFile(relativePath, name);
-        else if (entry.is_directory(broken) && (!entry.is_symlink(broken) || leadsSomewhereNew(entry)))
-            return walk(entry, relativePath + u'/');
+        else if (entry.is_directory(broken))
+            return entry.is_symlink(broken) ? follow(entry, relativePath + u'/')
+                                            : walk(entry, relativePath + u'/');
         return true;
+    }
+
+    /// Several links of the site may share a target. Behind each of them, though, no target is entered
+    /// twice, or folders that all link to one another would be walked in every possible order.
+    bool follow(const fs::path& link, const QString& relativeFolder) {
+        if (!m_behindLink)
+            m_linkTargets.clear();
+        const QScopedValueRollback following(m_behindLink, true);
+        return !leadsSomewhereNew(link) || walk(link, relativeFolder);
     }
 
     bool leadsSomewhereNew(const fs::path& link) {
@@ -60,7 +70,8 @@ private:
     }
 
     std::vector<fs::path> m_way;  // the folders being walked, the outermost first
-    std::set<fs::path> m_linkTargets;
+    bool m_behindLink = false;
+    std::set<fs::path> m_linkTargets;  // since the outermost link
 };
 
 }  // namespace

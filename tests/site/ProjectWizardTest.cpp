@@ -174,11 +174,13 @@ TEST_F(ProjectWizard, FollowsLinksButNotRoundALoop) {
         std::filesystem::create_symlink(target, site(name).toStdString());
     };
     link("../common", "common");
+    link("../../common", "a/shared");
     link(".", "common/again");
     link("..", "a/up");
     link("../..", "a/above");
     link("self.htm", "self.htm");
-    EXPECT_THAT(scan("*.htm;").files, UnorderedElementsAre("a/one.htm", "common/two.htm"));
+    EXPECT_THAT(scan("*.htm;").files,
+                UnorderedElementsAre("a/one.htm", "a/shared/two.htm", "common/two.htm"));
 }
 
 TEST_F(ProjectWizard, NamesAFolderThatItCannotRead) {
