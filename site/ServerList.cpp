@@ -53,8 +53,12 @@ std::optional<RemoteServerRecord> ServerList::find(const QString& description,
 Status ServerList::save(const RemoteServerRecord& server) {
     RecordFile changed = m_file;
     const int number = numberOf(server.Description, Qt::CaseInsensitive);
-    const Status stored =
-        number > changed.count() ? changed.replace(number, server) : changed.update(number, server);
+    const bool isNew = number > changed.count();
+    if (const QString kept = WithAnsiCharacters(server.Description); !isNew && kept != server.Description)
+        return Failure{
+            QString("The description \"%1\" would be stored as \"%2\", which is that of another server.")
+                .arg(server.Description, kept)};
+    const Status stored = isNew ? changed.replace(number, server) : changed.update(number, server);
     return stored ? rewrite(std::move(changed)) : stored;
 }
 

@@ -91,6 +91,12 @@ TEST_F(SiteRecords, RewritesTheServerListWithoutItsBlankRecords) {
     EXPECT_EQ(bytes.mid(666), Filled("kept", 134) + record("Alpha"));
 }
 
+TEST_F(SiteRecords, KeepsAServerWhoseDescriptionOnlyTheCodePageMakesEqualToAnother) {
+    addServer({.Description = "Сайт", .Address = "first"});
+    EXPECT_FALSE(servers().save({.Description = "Тест", .Address = "second"}));
+    EXPECT_EQ(ConfigFile("servers.dat").left(100), Filled(QByteArray(4, '?'), 50) + Filled("first", 50));
+}
+
 TEST_F(SiteRecords, LaysOutTheLinksAndNeverMovesOne) {
     const SourceSafeLinkRecord link{"1.0",   "Web",       "text", "/db/srcsafe.ini", "Guest", "pw",
                                     "$/Web", "http://a/", 2};
