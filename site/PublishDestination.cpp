@@ -44,6 +44,8 @@ public:
         return m_host.Plugin_CopyFile(source, destination);
     }
 
+    bool keepsEarlierFile() const override { return true; }
+
 private:
     const HostObject& m_host;
     QString m_root;
@@ -94,6 +96,7 @@ public:
         return m_session.PutFile(source, GetFileName(item.name), onProgress);
     }
 
+    bool keepsEarlierFile() const override { return false; }
     bool isLost() const override { return !m_session.isConnected(); }
 
 private:

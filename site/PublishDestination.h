@@ -18,6 +18,8 @@ public:
     /// Stores the bytes of `source`, which is the item's file or its publishing copy, under the item's name.
     virtual Status put(const QString& source, const PublishItem& item,
                        const std::function<void(int percent)>& onProgress) = 0;
+    /// Whether a `put` that fails or is broken off leaves the file that was there before as it was.
+    virtual bool keepsEarlierFile() const = 0;
     /// After a failed `put`: whether it would be of no use to try another file.
     virtual bool isLost() const { return false; }
 };

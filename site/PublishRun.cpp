@@ -62,7 +62,7 @@ Status PublishRun::publishAll(const PublishItems& items, PublishDestination& des
         return project.failure();
     for (const ProjectEntry& entry : project->entries())
         if (!m_records.contains(entry.relativePath))
-            m_records[entry.relativePath] = entry.record;
+            m_records[entry.relativePath] = entry;
 
     Status going = destination.open();
     for (auto item = items.begin(); going && item != items.end(); ++item)
@@ -87,11 +87,14 @@ Status PublishRun::publishOne(const PublishItem& item, PublishDestination& desti
             return going;
         if (Status entered = destination.enterFolder(GetFolder(item.name)); !entered)
             return entered;
+        // Or a run with only the modified files would pass over what a broken transfer has left.
+        if (!destination.keepsEarlierFile() && countsAsPublished(item))
+            storeDate(item, {}, project);
     }
     const Status sent = source ? transfer(*source, item, destination) : source.failure();
     if (sent) {
         ++m_successes;
-        storeDate(item, project);
+        storeDate(item, item.dateText, project);
     } else {
         logLine(sent.reason());
     }
@@ -148,11 +151,15 @@ Status PublishRun::transfer(const QString& source, const PublishItem& item, Publ
     return sent;
 }
 
-void PublishRun::storeDate(const PublishItem& item, ProjectFile& project) {
+bool PublishRun::countsAsPublished(const PublishItem& item) const {
+    return m_records.value(item.name).lastPublished == TrimView(item.dateText);
+}
+
+void PublishRun::storeDate(const PublishItem& item, const QString& date, ProjectFile& project) {
     const auto record = m_records.constFind(item.name);
     if (record == m_records.cend())
         return;
-    const Status stored = project.saveLastPublished(*record, item.dateText);
+    const Status stored = project.saveLastPublished(record->record, date);
     if (!stored && std::exchange(m_datesStored, false))
         logLine(stored.reason());
 }

@@ -32,7 +32,8 @@ private:
     Result<QString> prepare(const PublishItem& item, bool isDocument);
     Result<QString> writePublishingCopy(const QString& path);
     Status transfer(const QString& source, const PublishItem& item, PublishDestination& destination);
-    void storeDate(const PublishItem& item, ProjectFile& project);
+    bool countsAsPublished(const PublishItem& item) const;
+    void storeDate(const PublishItem& item, const QString& date, ProjectFile& project);
     bool logEnd(bool aborted);
 
     enum Stage { Loaded = 1, Prepared = 2, Sent = 3 };  // in thirds of a file
@@ -47,7 +48,7 @@ private:
     PublishProgress& m_progress;
     std::function<bool()> m_keepGoing;
 
-    QHash<QString, int> m_records;  // by relative path
+    QHash<QString, ProjectEntry> m_records;  // by relative path, as the run found them
     qint64 m_total = 0;
     qint64 m_reached = 0;
     qint64 m_successes = 0;

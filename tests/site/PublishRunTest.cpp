@@ -300,6 +300,15 @@ TEST_F(PublishingRun, StoresNoDateForAFileThatTheServerDidNotConfirm) {
     }
 }
 
+TEST_F(PublishingRun, TakesBackTheDateOfAFileWhoseSecondUploadBrokeOff) {
+    const FtpServer server;
+    addServer(entryFor(server));
+    openSite({{"a.gif", "a"}, {"crash.gif", "c"}, {"z.gif", "z"}});
+    ASSERT_TRUE(publishLocally(out()));
+    EXPECT_FALSE(publishRemotely());
+    EXPECT_THAT(publishedPaths(), ElementsAre("a.gif", "z.gif"));
+}
+
 TEST_F(PublishingRun, StopsOnCancelWhileItWaitsForTheServer) {
     for (const QString name : {"silent.gif", "stall.gif"}) {
         const FtpServer server;
