@@ -3,6 +3,8 @@
 #include "platform/records/RecordFile.h"
 #include "platform/utility/Paths.h"
 
+#include <QStringList>
+
 /// What a project header holds in place of a server's description.
 inline const QString NoServer = QStringLiteral("(None)");
 
