@@ -20,6 +20,7 @@
 
 namespace {
 
+constexpr const char* FilterMenu = "&Tools";
 constexpr int DocumentFilters = FileFilter::WebPages | FileFilter::AllFiles;
 
 /// The plug-in leaves its "Hidden" members for the host to place.
@@ -32,7 +33,7 @@ QString MenuFor(const MemberDescription& member) {
         return "&Data";
     if (member.category != "Hidden")
         return "&Wizards";
-    return member.makesNewDocument ? "" : "&Tools";
+    return member.makesNewDocument ? "" : FilterMenu;
 }
 
 int ShowMessage(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons) {
@@ -105,7 +106,7 @@ void EditorWindow::addDocumentCommand(QMenu* menu, const QString& text, const QS
 
 void EditorWindow::addMember(QMenu* menu, const MemberDescription& member, CALLING_TYPES callingType) {
     QAction* action = menu->addAction(PictureToIcon(member.icon), member.name + "...", this,
-                                      [this, id = member.id, callingType] { runMember(id, callingType); });
+                                      [this, member, callingType] { runMember(member, callingType); });
     action->setObjectName(callingType == CT_NORMAL ? member.id : "New" + member.id);
     action->setStatusTip(member.description);
 }
@@ -149,7 +150,7 @@ void EditorWindow::addEditMenu() {
 void EditorWindow::addMemberMenus(const std::vector<MemberDescription>& members) {
     std::vector<MemberDescription> byCategory = members;
     std::ranges::stable_sort(byCategory, std::greater(), &MemberDescription::category);
-    for (const QString title : {"&Wizards", "&Project", "&Data", "&Tools"}) {
+    for (const QString title : {"&Wizards", "&Project", "&Data", FilterMenu}) {
         QMenu* menu = menuBar()->addMenu(title);
         QString category;
         for (const MemberDescription& member : byCategory) {
@@ -199,6 +200,7 @@ void EditorWindow::showNames() {
     for (DocumentEditor* editor : editors()) {
         const QString name = QString(editor->source().name()).replace(u'&', "&&");
         m_tabs->setTabText(m_tabs->indexOf(editor), editor->isModified() ? name + " *" : name);
+        m_tabs->setTabToolTip(m_tabs->indexOf(editor), editor->source().path());
     }
     const DocumentEditor* editor = currentEditor();
     setWindowTitle(editor ? editor->source().name() + " - Hexlume" : "Hexlume");
@@ -284,8 +286,8 @@ std::optional<QString> EditorWindow::askForParameter(const QString& memberId) {
     return QString();
 }
 
-void EditorWindow::runMember(const QString& memberId, CALLING_TYPES callingType) {
-    const auto parameter = askForParameter(memberId);
+void EditorWindow::runMember(const MemberDescription& member, CALLING_TYPES callingType) {
+    const auto parameter = askForParameter(member.id);
     if (!parameter)
         return;
     m_workspace.parameter = *parameter;
@@ -294,9 +296,9 @@ void EditorWindow::runMember(const QString& memberId, CALLING_TYPES callingType)
         editor->store();
 
     // A filter's window is modeless: what was typed while it ran would be overwritten.
-    setEnabled(false);
+    setEnabled(MenuFor(member) != FilterMenu);
     const Result<bool> started =
-        m_plugin.start(memberId, m_workspace, MakeDispatch(HostMembers(m_workspace)));
+        m_plugin.start(member.id, m_workspace, MakeDispatch(HostMembers(m_workspace)));
     setEnabled(true);
     refresh();
     if (!started)

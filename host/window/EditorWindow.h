@@ -41,7 +41,7 @@ private:
     void closeDocument(DocumentEditor* editor);
 
     std::optional<QString> askForParameter(const QString& memberId);
-    void runMember(const QString& memberId, CALLING_TYPES callingType);
+    void runMember(const MemberDescription& member, CALLING_TYPES callingType);
     bool report(const Status& status);
 
     Workspace& m_workspace;

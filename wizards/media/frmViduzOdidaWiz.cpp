@@ -23,9 +23,9 @@ constexpr int LoginCharacters = 30;
 Result<QString> RequiredSetting(const char* key, const char* meaning) {
     const QString value = Trim(Host().Plugin_GetRegEntry(key));
     if (value.isEmpty())
-        return Failure{
-            QString("The %1 has not been set.  Please enter it as \"%2\" in the editor's plug-in settings.")
-                .arg(meaning, key)};
+        return Failure{QString("The %1 has not been set.  Please enter it as \"%2\" among the plug-in "
+                               "settings in the editor's registry.ini.")
+                           .arg(meaning, key)};
     return value;
 }
 
