@@ -1,11 +1,12 @@
 #include "tests/support/Databases.h"
 
-#include "PostgresProgram.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ConnectionString.h"
 #include "platform/utility/Files.h"
 #include "platform/utility/Paths.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QTcpServer>
 
 #include <csignal>
@@ -20,6 +21,17 @@ constexpr int PortsTried = 5;
 void Require(bool condition, const QString& reason) {
     if (!condition)
         throw std::runtime_error(reason.toStdString());
+}
+
+/// Debian keeps the server's programs off the PATH, in a folder for each version.
+QString PostgresFolder() {
+    QStringList folders = qEnvironmentVariable("PATH").split(u':');
+    for (const QFileInfo& version :
+         QDir("/usr/lib/postgresql").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders.prepend(version.filePath() + "/bin");
+    const QString server = QStandardPaths::findExecutable("postgres", folders);
+    Require(!server.isEmpty(), "PostgreSQL is not installed");
+    return GetFolder(QFileInfo(server).canonicalFilePath());
 }
 
 QString FreePort() {
@@ -77,7 +89,7 @@ PostgresServer::PostgresServer() {
 }
 
 void PostgresServer::launch(const QString& program, const QStringList& arguments) {
-    m_process.start(GetFolder(QFileInfo(PostgresProgram).canonicalFilePath()) + program, arguments);
+    m_process.start(PostgresFolder() + program, arguments);
 }
 
 bool PostgresServer::start() {
