@@ -1,5 +1,6 @@
 #include "site/PublishFileView.h"
 
+#include "core/ThreadState.h"
 #include "platform/controls/ListSelection.h"
 #include "platform/utility/Numbers.h"
 
@@ -96,7 +97,7 @@ private:
 
     /// Looked up once for each extension, and only when it is first needed.
     FileType typeOf(const PublishItem& item) const {
-        const QString extension = GetFileExtension(item.name).toLower();
+        const QString extension = Host().Plugin_GetFileExtension(item.name).toLower();
         if (!m_types.contains(extension)) {
             const QMimeType type =
                 QMimeDatabase().mimeTypeForFile("file." + extension, QMimeDatabase::MatchExtension);

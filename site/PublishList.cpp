@@ -14,8 +14,7 @@ public:
 
     /// Leaves the file out when its date is `publishedDate`.
     void examine(const QString& name, const QString& publishedDate = {}) {
-        // A publishing copy holds some other document, perhaps server code that the server would show as
-        // text.
+        // A publishing copy holds some other document, perhaps server code that would be shown as text.
         if (m_names.contains(name) || GetFileName(name) == PublishingCopyName)
             return;
         m_names << name;
@@ -62,7 +61,8 @@ PublishItems ListChosenFiles(const HostObject& host, const QString& projectFolde
     const int declared = RoundHalfEven(LeadingNumber(PopToken(list, Delimiter)));
     int percent = 0;
     for (qint64 counted = 1; !list.isEmpty(); ++counted) {
-        builder.examine(PopToken(list, Delimiter).toString().replace(u'\\', u'/'));
+        const QString item = PopToken(list, Delimiter).toString().replace(u'\\', u'/');
+        builder.examine(host.Plugin_RelativePath(projectFolder + item, projectFolder));
         if (counted <= declared)
             percent = static_cast<int>(counted * 100 / declared);
         if (!step(percent))
