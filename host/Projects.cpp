@@ -8,11 +8,16 @@
 namespace {
 const QString Section = "Projects";
 const QString ListKey = "Open";
+
+QStringList StoredPaths() {
+    QStringList paths = HostSettings::read(Section, ListKey).split(u'\n', Qt::SkipEmptyParts);
+    paths.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
+    return paths;
+}
+
 }  // namespace
 
-Projects::Projects() : m_paths(HostSettings::read(Section, ListKey).split(u'\n', Qt::SkipEmptyParts)) {
-    m_paths.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
-}
+Projects::Projects() : m_paths(StoredPaths()) {}
 
 QString Projects::nameOf(const QString& path) { return QFileInfo(path).completeBaseName(); }
 
@@ -23,6 +28,7 @@ Status Projects::open(const QString& path) {
     m_current = QFileInfo(path).absoluteFilePath();
     if (m_paths.contains(m_current))
         return {};
-    m_paths << m_current;
+    m_paths << StoredPaths() << m_current;  // another run may have added some meanwhile
+    m_paths.removeDuplicates();
     return HostSettings::write(Section, ListKey, m_paths.join(u'\n'));
 }

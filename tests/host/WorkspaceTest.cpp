@@ -51,6 +51,13 @@ TEST_F(HostState, AConnectionThatAnotherRunHasSavedMeanwhileIsKept) {
     EXPECT_TRUE(Connections().select("Ours"));
 }
 
+TEST_F(HostState, TwoRunsKeepEachOthersProjects) {
+    Projects otherRun;
+    ASSERT_TRUE(otherRun.open(folder.write("Theirs.hxp", "")));
+    ASSERT_TRUE(workspace().projects.open(folder.write("Ours.hxp", "")));
+    EXPECT_THAT(Projects().paths(), testing::ElementsAre(folder.path("Theirs.hxp"), folder.path("Ours.hxp")));
+}
+
 TEST_F(HostState, TheUrlHistoryHasTheLatestFirstAndEachOnce) {
     for (const char* url : {"a", "b, c", "", "x;y", "a"})
         EXPECT_TRUE(HostSettings::addToUrlHistory(url));
