@@ -287,6 +287,18 @@ TEST_F(QueryBuilder, NeedsItsOwnDocumentAndStaysOpenWhenThatTakesNoText) {
     EXPECT_THAT(user.takeMessages(), ElementsAre("Please open a document first."));
     EXPECT_THAT(hostCalls, Not(testing::Contains("Plugin_SetColorChooserParams")));
 
+    // A calling type that the type library does not name asks for no document and runs no parameter.
+    workspace().callingType = CALLING_TYPES{2};
+    workspace().parameter = "SELECT * FROM Customers";
+    EXPECT_TRUE(run("SQLQueryBuilder", [&](FormDriver& form) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.text("txtSQL"), "");
+    }));
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+    EXPECT_TRUE(workspace().documents().empty());
+    workspace().callingType = CT_NORMAL;
+    workspace().parameter.clear();
+
     build("«mine»", [&](FormDriver& form) {
         workspace().closeDocument(workspace().current());
         form.click("Save");
