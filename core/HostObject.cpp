@@ -41,7 +41,9 @@ QString HostObject::Plugin_Version() const { return text(u"Plugin_Version"); }
 int HostObject::Plugin_InterfaceVersion() const { return number(u"Plugin_InterfaceVersion"); }
 
 CALLING_TYPES HostObject::Plugin_CallingType() const {
-    return number(u"Plugin_CallingType") == CT_NEWDOCUMENTDIALOG ? CT_NEWDOCUMENTDIALOG : CT_NORMAL;
+    // As it comes: a host may give values that the type library does not name, and each caller acts on the
+    // one value that it compares with.
+    return CALLING_TYPES{number(u"Plugin_CallingType")};
 }
 
 QString HostObject::Plugin_Parameter() const { return text(u"Plugin_Parameter"); }

@@ -15,9 +15,11 @@ struct AspLanguage {
     QString (*escape)(QStringView text);
 };
 
+// A value from the database is data, so that markup in it shows as text. Joined to an empty text first, for
+// HTMLEncode refuses a Null, which written raw gave an empty cell.
 constexpr AspLanguage VBScript{
     uR"vb(Response.Write("<TH>{column}</TH>" & Chr(13) & Chr(10)))vb",
-    uR"vb(Response.Write("<TD>" & oRS("{column}") & "</TD>" & Chr(13) & Chr(10)))vb",
+    uR"vb(Response.Write("<TD>" & Server.HTMLEncode(oRS("{column}") & "") & "</TD>" & Chr(13) & Chr(10)))vb",
     uR"(" & ")",
     [](QStringView text) {
         return FillTemplate(text,
@@ -27,7 +29,7 @@ constexpr AspLanguage VBScript{
 
 constexpr AspLanguage JScript{
     uR"js(Response.Write("<TH>{column}</TH>\n");)js",
-    uR"js(Response.Write("<TD>" + oRS("{column}") + "</TD>\n");)js",
+    uR"js(Response.Write("<TD>" + Server.HTMLEncode(oRS("{column}") + "") + "</TD>\n");)js",
     uR"(" + ")",
     // Not EscapeJavaScript, which lets a server block through.
     [](QStringView text) {
@@ -98,7 +100,7 @@ QString BuildCfml(const QueryCodeInput& input) {
     QString dataLines;
     for (const QString& column : input.columns) {
         headerLines += "\t<TH>" + EscapeHtml(column) + "</TH>" + CrLf;
-        dataLines += "\t\t<TD>#" + CfmlValue(input.queryName, column) + "#</TD>" + CrLf;
+        dataLines += "\t\t<TD>#HTMLEditFormat(" + CfmlValue(input.queryName, column) + ")#</TD>" + CrLf;
     }
     return FillTemplate(Unescaped(input.codeTemplate), {{u"%7", InCfmlString(input.dataSource)},
                                                         {u"%1", input.queryName},

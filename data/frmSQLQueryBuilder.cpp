@@ -60,11 +60,15 @@ void SetFirstSize(QSplitter* splitter, qint64 size) {
 }
 
 Result<QString> SelectionToStartWith() {
-    if (Host().Plugin_CallingType() == CT_NEWDOCUMENTDIALOG) {
+    const CALLING_TYPES callingType = Host().Plugin_CallingType();
+    if (callingType == CT_NEWDOCUMENTDIALOG) {
         if (const Status opened = Host().Plugin_NewDocument(".sql"); !opened)
             return opened.failure();
     } else if (Host().Plugin_DocumentCount() == 0) {
-        return Failure{"Please open a document first."};
+        // Only a normal start needs a document; any other starts with an empty memo.
+        if (callingType == CT_NORMAL)
+            return Failure{"Please open a document first."};
+        return QString();
     }
     return Host().Plugin_CurrentDocumentSelText();
 }

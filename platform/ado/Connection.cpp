@@ -26,6 +26,11 @@ Result<Connection> Connection::Open(const QString& connectionString, std::chrono
     if (!source)
         return source.failure();
 
+    // The driver manager would create a missing file data source, empty, before it finds it wanting.
+    if (!source->fileDsn.isEmpty() && !QFileInfo::exists(source->fileDsn))
+        return Failure{QString("The database could not be opened.\nThe file \"%1\" does not exist.")
+                           .arg(source->fileDsn)};
+
     Connection connection;
     const OdbcHandle& handle = connection.m_connection;
     // NOLINTNEXTLINE(performance-no-int-to-ptr): ODBC takes numbers in its pointer argument

@@ -2,7 +2,10 @@
 
 #include "platform/ado/ConnectionString.h"
 
+#include <QDir>
 #include <QUrl>
+
+#include <odbcinst.h>
 
 #include <algorithm>
 
@@ -106,6 +109,18 @@ QString OdbcString(const Parameters& parameters) {
     return text;
 }
 
+/// The driver manager looks for a relative name in its folder of file data sources, and adds ".dsn" to a
+/// name that does not end so.
+QString FileDsnPath(const QString& name) {
+    QString path = name.endsWith(".dsn") ? name : name + ".dsn";
+    if (QDir::isAbsolutePath(path))
+        return path;
+    char folder[4096] = "";
+    if (SQLGetPrivateProfileString("ODBC", "FileDSNPath", "", folder, sizeof folder, "odbcinst.ini") <= 0)
+        return qEnvironmentVariable("ODBCSYSINI", "/etc") + "/ODBCDataSources/" + path;
+    return QString::fromLocal8Bit(folder) + u'/' + path;
+}
+
 }  // namespace
 
 Result<OdbcSource> ToOdbcSource(const QString& connectionString, std::chrono::milliseconds timeout) {
@@ -117,6 +132,7 @@ Result<OdbcSource> ToOdbcSource(const QString& connectionString, std::chrono::mi
             Set(parameters, "DRIVER", used);
 
     const QString driver = ValueOf(parameters, u"DRIVER");
+    const QString fileDsn = ValueOf(parameters, u"FILEDSN");
     QString file;
     if (Same(driver, SqlServerDriver)) {
         AdaptForSqlServer(parameters);
@@ -134,7 +150,7 @@ Result<OdbcSource> ToOdbcSource(const QString& connectionString, std::chrono::mi
     // SQLite would create a missing file, and may stand behind any DSN. It must read this before any value
     // that it cannot parse; other drivers ignore it.
     Set(parameters, "NoCreat", "1");
-    return OdbcSource{OdbcString(parameters), file};
+    return OdbcSource{OdbcString(parameters), file, fileDsn.isEmpty() ? QString() : FileDsnPath(fileDsn)};
 }
 
 }  // namespace Ado

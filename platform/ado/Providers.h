@@ -13,7 +13,8 @@ inline constexpr char SqlServerDriver[] = "FreeTDS";
 
 struct OdbcSource {
     QString connectionString;
-    QString file;  // of a database that is known to be one file
+    QString file;     // of a database that is known to be one file
+    QString fileDsn;  // the file data source that the driver manager will read, when one is named
 };
 
 /// `timeout` is for the drivers that do not go by ODBC's own login time-out.

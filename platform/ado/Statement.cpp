@@ -7,6 +7,7 @@
 namespace Ado {
 
 namespace {
+constexpr SQLLEN FirstPieceSize = 256;
 constexpr SQLLEN PieceSize = 16'384;
 constexpr qsizetype RecordsPerStep = 256;
 }  // namespace
@@ -83,12 +84,15 @@ Result<Recordset> Statement::fetch(const KeepWorking& keepWorking) const {
 }
 
 bool Statement::fetchValue(unsigned short column, bool binary, Recordset& into) const {
-    const SQLLEN room = binary ? PieceSize : PieceSize - 1;  // text gets a closing zero
     char piece[PieceSize];
     SQLLEN remaining = 0;
-    for (bool more = true; more;) {
+    // Some drivers fill all the room that they are given, zeros after the text included, so a value starts
+    // in a little of it: most are short.
+    SQLLEN size = FirstPieceSize;
+    for (bool more = true; more; size = PieceSize) {
+        const SQLLEN room = binary ? size : size - 1;  // text gets a closing zero
         const SQLRETURN read =
-            SQLGetData(get(), column, binary ? SQL_C_BINARY : SQL_C_CHAR, piece, PieceSize, &remaining);
+            SQLGetData(get(), column, binary ? SQL_C_BINARY : SQL_C_CHAR, piece, size, &remaining);
         if (read == SQL_NO_DATA || (SQL_SUCCEEDED(read) && remaining == SQL_NULL_DATA))
             break;
         if (!SQL_SUCCEEDED(read))

@@ -2,7 +2,7 @@
 
 // The enumerations of the type library: values that pass between the host and its plug-ins.
 
-enum CALLING_TYPES { CT_NORMAL = 0, CT_NEWDOCUMENTDIALOG = 1 };
+enum CALLING_TYPES : int { CT_NORMAL = 0, CT_NEWDOCUMENTDIALOG = 1 };
 
 enum DATA_PROVIDERS : int {
     DP_ODBC_DSN = 0,

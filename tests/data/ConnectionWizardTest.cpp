@@ -100,6 +100,27 @@ TEST_F(ConnectionWizard, NeverShowsThePasswordButTestsAndKeepsTheRealOne) {
               start + u'"' + PostgresServer::Password + "\";Workstation ID=1");
 }
 
+TEST_F(ConnectionWizard, TestsAFileDataSourceThatIsMissingWithoutMakingIt) {
+    setSetting("ShowMDACCheck", "0");
+    const QString database = folder.path("shop.db");
+    MakeSqliteDatabase(database, {});
+    const QString dsn = folder.path("shop.dsn");
+    run("ConnectionWizard", [&](FormDriver& form) {
+        Choose(form, DP_ODBC_FILEDSN);
+        form.enter("psParams(FileDSN)", dsn);
+        form.next();
+        form.click("cmdTestConnection");
+        EXPECT_THAT(user.takeMessages(),
+                    ElementsAre(testing::AllOf(Has("Connection test failed.\n"),
+                                               Has("The file \"" + dsn + "\" does not exist."))));
+        EXPECT_FALSE(QFile::exists(dsn));
+
+        folder.write("shop.dsn", "[ODBC]\nDRIVER=SQLite3\nDatabase=" + database.toUtf8());
+        form.click("cmdTestConnection");
+        EXPECT_THAT(user.takeMessages(), ElementsAre("Connection test successful."));
+    });
+}
+
 TEST_F(ConnectionWizard, TheSheetExplainsItsRowsTakesCustomOnesAndIsRebuilt) {
     setSetting("ShowMDACCheck", "0");
     const QString file = folder.write("shop.mdb", "");

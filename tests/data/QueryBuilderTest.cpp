@@ -167,7 +167,8 @@ TEST_F(QueryBuilder, WritesCodeOnlyForTextThatHasRun) {
         << document();
     for (const QString& part :
          QStringList{"oConn.Open \"" + workspace().connections.current().connectionString,
-                     "Execute(\"SELECT Name FROM Products\")", "<TABLE BORDER=1>", "oRS(\"Name\")"})
+                     "Execute(\"SELECT Name FROM Products\")", "<TABLE BORDER=1>",
+                     "Server.HTMLEncode(oRS(\"Name\") & \"\")"})
         EXPECT_THAT(document(), Has(part));
 }
 
@@ -188,11 +189,11 @@ TEST_F(QueryBuilder, WritesJScriptIntoAnOpenServerBlockAndCfmlForTheNamedSource)
         saveAs("OutputCFML")(form);
     });
     const QString name = QRegularExpression(R"(Query\d{1,4})").match(document()).captured();
-    EXPECT_EQ(
-        document().replace(name, "Q"),
-        "<CFQUERY NAME=\"Q\" DATASOURCE=\"Shop\">\r\n\tSELECT City FROM Customers\r\n</CFQUERY>\r\n"
-        "<TABLE>\r\n<TR>\r\n\t<TH>City</TH>\r\n</TR>\r\n"
-        "<CFOUTPUT QUERY=\"Q\">\r\n\t<TR>\r\n\t\t<TD>#City#</TD>\r\n\t</TR>\r\n</CFOUTPUT>\r\n</TABLE>\r\n");
+    EXPECT_EQ(document().replace(name, "Q"),
+              "<CFQUERY NAME=\"Q\" DATASOURCE=\"Shop\">\r\n\tSELECT City FROM Customers\r\n</CFQUERY>\r\n"
+              "<TABLE>\r\n<TR>\r\n\t<TH>City</TH>\r\n</TR>\r\n"
+              "<CFOUTPUT QUERY=\"Q\">\r\n\t<TR>\r\n\t\t<TD>#HTMLEditFormat(City)#</TD>\r\n\t</TR>\r\n"
+              "</CFOUTPUT>\r\n</TABLE>\r\n");
 }
 
 TEST_F(QueryBuilder, TheEditingButtonsWorkOnTheMemo) {
@@ -286,6 +287,18 @@ TEST_F(QueryBuilder, NeedsItsOwnDocumentAndStaysOpenWhenThatTakesNoText) {
     EXPECT_FALSE(run("SQLQueryBuilder"));
     EXPECT_THAT(user.takeMessages(), ElementsAre("Please open a document first."));
     EXPECT_THAT(hostCalls, Not(testing::Contains("Plugin_SetColorChooserParams")));
+
+    // A calling type that the type library does not name asks for no document and runs no parameter.
+    workspace().callingType = CALLING_TYPES{2};
+    workspace().parameter = "SELECT * FROM Customers";
+    EXPECT_TRUE(run("SQLQueryBuilder", [&](FormDriver& form) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.text("txtSQL"), "");
+    }));
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+    EXPECT_TRUE(workspace().documents().empty());
+    workspace().callingType = CT_NORMAL;
+    workspace().parameter.clear();
 
     build("«mine»", [&](FormDriver& form) {
         workspace().closeDocument(workspace().current());

@@ -62,7 +62,10 @@ TEST(QueryCode, TheJScriptRunsAndHoldsEveryTextExactly) {
         var Server = { CreateObject: function () { return {
             Open: function (text) { opened = text; },
             Execute: function (sql) { executed = sql; return records; },
-            Close: function () {} }; } };
+            Close: function () {} }; },
+            HTMLEncode: function (text) {
+                return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                           .replace(/"/g, "&quot;"); } };
     )js");
     const QJSValue result = engine.evaluate(code);
     ASSERT_FALSE(result.isError()) << result.toString() << code;
@@ -71,8 +74,8 @@ TEST(QueryCode, TheJScriptRunsAndHoldsEveryTextExactly) {
     EXPECT_EQ(engine.evaluate("page").toString(),
               "<TABLE CLASS=\"x\" WIDTH=100%>\n"
               "<TR>\n<TH>ID</TH>\n<TH>&lt;b&gt; &quot;#\\ %&gt;</TH>\n</TR>\n"
-              "<TR>\n<TD>1:ID</TD>\n<TD>1:<b> \"#\\ %></TD>\n</TR>\n"
-              "<TR>\n<TD>2:ID</TD>\n<TD>2:<b> \"#\\ %></TD>\n</TR>\n"
+              "<TR>\n<TD>1:ID</TD>\n<TD>1:&lt;b&gt; &quot;#\\ %&gt;</TD>\n</TR>\n"
+              "<TR>\n<TD>2:ID</TD>\n<TD>2:&lt;b&gt; &quot;#\\ %&gt;</TD>\n</TR>\n"
               "</TABLE>\n");
 }
 
@@ -84,8 +87,8 @@ TEST(QueryCode, EscapesForVBScriptAndForCfml) {
 "SELECT ""a\b"" FROM t WHERE x LIKE '%5%" & ">' OR y = '<" & "%" & Chr(10) & "<" & "/cfquery><" & "/script>#'"
 	Response.Write("<TH>ID</TH>" & Chr(13) & Chr(10))
 	Response.Write("<TH>&lt;b&gt; &quot;#\ %&gt;</TH>" & Chr(13) & Chr(10))
-		Response.Write("<TD>" & oRS("ID") & "</TD>" & Chr(13) & Chr(10))
-		Response.Write("<TD>" & oRS("<b> ""#\ %" & ">") & "</TD>" & Chr(13) & Chr(10))
+		Response.Write("<TD>" & Server.HTMLEncode(oRS("ID") & "") & "</TD>" & Chr(13) & Chr(10))
+		Response.Write("<TD>" & Server.HTMLEncode(oRS("<b> ""#\ %" & ">") & "") & "</TD>" & Chr(13) & Chr(10))
 
 )vb");
     EXPECT_EQ(BuildQueryCode(AwkwardInput(CodeKind::CFML, codeTemplate)).remove(u'\r'),
@@ -95,8 +98,8 @@ SELECT "a\b" FROM t WHERE x LIKE '%5%>' OR y = '<%
 #Chr(60)#/cfquery></script>##'
 	<TH>ID</TH>
 	<TH>&lt;b&gt; &quot;#\ %&gt;</TH>
-		<TD>#ID#</TD>
-		<TD>#Query7["<b> ""##\ %>"][Query7.CurrentRow]#</TD>
+		<TD>#HTMLEditFormat(ID)#</TD>
+		<TD>#HTMLEditFormat(Query7["<b> ""##\ %>"][Query7.CurrentRow])#</TD>
 )cf");
 }
 

@@ -43,6 +43,7 @@ TEST(AdoConnection, SaysWhatIsMissingAndCreatesNoDatabase) {
     ASSERT_TRUE(QLibrary("odbcinst", 2).load());
     const TempFolder folder;
     const QString missing = folder.path("missing.db");
+    const QString missingDsn = folder.path("missing.dsn");
     const QString letter = folder.write("letter.txt", QByteArray("Dear Sir, ").repeated(1000));
     const QString fileDsn = folder.write("file.dsn", "[ODBC]\nDRIVER=SQLite3\nDatabase=" + missing.toUtf8());
     qputenv("ODBCINI",
@@ -54,6 +55,8 @@ TEST(AdoConnection, SaysWhatIsMissingAndCreatesNoDatabase) {
         {"DRIVER={SQLite3};Database=" + missing, missing},
         {"DSN=Shop", "connect failed"},
         {"FileDSN=" + fileDsn, "connect failed"},
+        {"FileDSN=" + missingDsn, "The file \"" + missingDsn + "\" does not exist."},
+        {"Provider=MSDASQL;filedsn=" + folder.path("missing"), "The file \"" + missingDsn + "\""},
         {"DRIVER={SQLite3};Database=" + letter, "not a database"},
         {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + missing, missing},
         {"DRIVER={Microsoft Paradox Driver (*.db)}", "Microsoft Paradox Driver"},
@@ -64,6 +67,7 @@ TEST(AdoConnection, SaysWhatIsMissingAndCreatesNoDatabase) {
     for (const auto& c : cases) {
         EXPECT_THAT(Connection::Open(c.connectionString).reason(), Has(c.named)) << c.connectionString;
         EXPECT_FALSE(QFile::exists(missing)) << c.connectionString;
+        EXPECT_FALSE(QFile::exists(missingDsn)) << c.connectionString;
     }
 
     EXPECT_THAT(Connection::Open("Provider=Microsoft.Jet.OLEDB.4.0;Password=secret").reason(),
