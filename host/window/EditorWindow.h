@@ -7,9 +7,10 @@
 
 class DocumentEditor;
 class QTabWidget;
-class SidePane;
+class EnvironmentSidebar;
 
-/// The editor: a tab for each open document, the side pane, and menus that reach every listed member.
+/// The editor: a tab for each open document, the Environment sidebar, and menus that reach every listed
+/// member.
 class EditorWindow : public QMainWindow {
 public:
     EditorWindow(Workspace& workspace, Plugin plugin);
@@ -29,7 +30,7 @@ private:
 
     QList<DocumentEditor*> editors() const;
     DocumentEditor* currentEditor() const;
-    /// Brings the tabs and the side pane up to date with the workspace.
+    /// Brings the tabs and the sidebar up to date with the workspace.
     void refresh();
     void showNames();
 
@@ -44,12 +45,13 @@ private:
 
     std::optional<QString> askForParameter(const QString& memberId);
     void runMember(const MemberDescription& member, CALLING_TYPES callingType);
+    void startMember(const MemberDescription& member, CALLING_TYPES callingType, const QString& parameter);
     bool report(const Status& status);
 
     Workspace& m_workspace;
     Plugin m_plugin;
     QTabWidget* m_tabs;
-    SidePane* m_sidePane;
+    EnvironmentSidebar* m_sidebar;
     QToolBar* m_toolBar;
     QList<QAction*> m_documentCommands;
 };
