@@ -80,6 +80,7 @@ EditorWindow::EditorWindow(Workspace& workspace, Plugin plugin)
         if (report(m_workspace.openDocument(path)))
             refresh();
     };
+    m_sidebar->onPublishChosen = [this] { publishChosenFiles(); };
     connect(m_tabs, &QTabWidget::tabCloseRequested, this,
             [this](int tab) { closeDocument(editors().at(tab)); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
@@ -162,8 +163,21 @@ void EditorWindow::addMemberMenus(const std::vector<MemberDescription>& members)
             if (std::exchange(category, member.category) != member.category && !menu->isEmpty())
                 menu->addSeparator();
             addMember(menu, member, CT_NORMAL);
+            if (member.id == "PublishWizard")
+                addPublishChosen(menu, member);
         }
     }
+}
+
+void EditorWindow::addPublishChosen(QMenu* menu, const MemberDescription& publishWizard) {
+    m_publishWizard = publishWizard;
+    m_publishChosen = menu->addAction(PictureToIcon(publishWizard.icon), "Publish Chosen Files...", this,
+                                      [this] { publishChosenFiles(); });
+    m_publishChosen->setObjectName("PublishChosenFiles");
+    m_publishChosen->setStatusTip("Publishes the files that are selected in the current project.");
+    m_publishChosen->setEnabled(false);
+    connect(m_sidebar, &QTreeWidget::itemSelectionChanged, m_publishChosen,
+            [this] { m_publishChosen->setEnabled(!m_sidebar->chosenFiles().isEmpty()); });
 }
 
 // Tabs
@@ -307,6 +321,15 @@ std::optional<QString> EditorWindow::askForParameter(const QString& memberId) {
 void EditorWindow::runMember(const MemberDescription& member, CALLING_TYPES callingType) {
     if (const auto parameter = askForParameter(member.id))
         startMember(member, callingType, *parameter);
+}
+
+// The list that the Publish wizard takes from its host: the number of files, then their paths, each after a
+// NUL.
+void EditorWindow::publishChosenFiles() {
+    const QStringList files = m_sidebar->chosenFiles();
+    if (m_publishWizard && !files.isEmpty())
+        startMember(*m_publishWizard, CT_NORMAL,
+                    QString::number(files.size()) + QChar(u'\0') + files.join(QChar(u'\0')));
 }
 
 void EditorWindow::startMember(const MemberDescription& member, CALLING_TYPES callingType,

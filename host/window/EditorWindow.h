@@ -22,6 +22,7 @@ private:
     void addFileMenu(const std::vector<MemberDescription>& members);
     void addEditMenu();
     void addMemberMenus(const std::vector<MemberDescription>& members);
+    void addPublishChosen(QMenu* menu, const MemberDescription& publishWizard);
     QAction* addCommand(QMenu* menu, const QString& text, const QString& icon, const QKeySequence& key,
                         const std::function<void()>& command);
     void addDocumentCommand(QMenu* menu, const QString& text, const QString& icon, const QKeySequence& key,
@@ -46,6 +47,7 @@ private:
     std::optional<QString> askForParameter(const QString& memberId);
     void runMember(const MemberDescription& member, CALLING_TYPES callingType);
     void startMember(const MemberDescription& member, CALLING_TYPES callingType, const QString& parameter);
+    void publishChosenFiles();
     bool report(const Status& status);
 
     Workspace& m_workspace;
@@ -54,4 +56,6 @@ private:
     EnvironmentSidebar* m_sidebar;
     QToolBar* m_toolBar;
     QList<QAction*> m_documentCommands;
+    std::optional<MemberDescription> m_publishWizard;
+    QAction* m_publishChosen = nullptr;
 };

@@ -5,6 +5,9 @@
 #include "platform/controls/Controls.h"
 #include "platform/utility/Files.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 EnvironmentSidebar::EnvironmentSidebar(Workspace& workspace)
     : m_workspace(workspace),
       m_projects(AddNode(invisibleRootItem(), "project", "Projects"), workspace.projects),
@@ -13,6 +16,7 @@ EnvironmentSidebar::EnvironmentSidebar(Workspace& workspace)
     setObjectName("tvwEnvironment");
     setHeaderLabel("Environment");
     setUniformRowHeights(true);
+    setSelectionMode(ExtendedSelection);  // so that several files can be published
     expandAll();
     m_projects.onFailure = [this](const Failure& failure) { onFailure(failure); };
     m_sourceSafe.onFailure = [this](const Failure& failure) { onFailure(failure); };
@@ -38,6 +42,8 @@ void EnvironmentSidebar::refresh() {
     m_sourceSafe.refresh();
     showConnections();
 }
+
+QStringList EnvironmentSidebar::chosenFiles() const { return m_projects.filesOfCurrent(selectedItems()); }
 
 void EnvironmentSidebar::chooseCurrent() {
     const QTreeWidgetItem* node = currentItem();
@@ -69,4 +75,10 @@ void EnvironmentSidebar::showConnections() {
     for (int index = 0; index < m_connections->childCount(); ++index)
         ShowAsCurrent(m_connections->child(index),
                       m_connections->child(index)->text(0) == connections.current().name);
+}
+
+void EnvironmentSidebar::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu;
+    menu.addAction("&Publish Chosen Files...", onPublishChosen)->setEnabled(!chosenFiles().isEmpty());
+    menu.exec(event->globalPos());
 }

@@ -17,10 +17,17 @@ public:
     void refresh();
     /// Opens the SourceSafe project of that record, as the wizard has just linked it.
     void showLink(int number) { m_sourceSafe.show(number); }
+    /// The files of the current project that are selected, by their paths within its folder.
+    QStringList chosenFiles() const;
 
     std::function<void(const Failure&)> onFailure;
     /// Gets the full path of a file that was double-clicked, or chosen with Enter.
     std::function<void(const QString& path)> onFileActivated;
+    /// The chosen files are to be published; a context menu offers it.
+    std::function<void()> onPublishChosen;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void chooseCurrent();

@@ -38,6 +38,7 @@ void AddFiles(QTreeWidgetItem* root, const ProjectFile& project) {
     for (const QString& path : std::as_const(paths)) {
         QTreeWidgetItem* file = AddNode(folders[GetFolder(path)], "document", GetFileName(path));
         file->setData(0, FileRole, project.folder() + path);
+        file->setData(0, RelativePathRole, path);
     }
 }
 
@@ -90,6 +91,15 @@ Status ProjectBranch::choose(const QTreeWidgetItem* node) {
     m_shownCurrent = m_projects.current();
     showCurrent();
     return opened;
+}
+
+QStringList ProjectBranch::filesOfCurrent(const QList<QTreeWidgetItem*>& nodes) const {
+    QStringList files;
+    for (const QTreeWidgetItem* node : nodes)
+        if (const QString path = node->data(0, RelativePathRole).toString();
+            !path.isEmpty() && ProjectOf(node) == m_projects.current())
+            files << path;
+    return files;
 }
 
 void ProjectBranch::showCurrent() {

@@ -21,6 +21,8 @@ public:
     void opened(QTreeWidgetItem* node);
     /// Makes the project of a project's node, or of one of its files, the current one.
     Status choose(const QTreeWidgetItem* node);
+    /// Of the nodes, the files of the current project, by their paths within its folder.
+    QStringList filesOfCurrent(const QList<QTreeWidgetItem*>& nodes) const;
 
     std::function<void(const Failure&)> onFailure;
 

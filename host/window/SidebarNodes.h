@@ -5,6 +5,7 @@
 /// What the nodes of the Environment sidebar keep, besides their text.
 enum SidebarRole {
     FileRole = Qt::UserRole,  // of a file: its full path
+    RelativePathRole,         // of a project's file: its path within the project's folder
     ProjectRole,              // of a project: the path of its file
     LinkRole,                 // of a SourceSafe project: the number of its record
     FolderRole,               // of a folder in a working folder: its full path

@@ -209,4 +209,27 @@ TEST_F(Editor, ShowsASourceSafeLinkAtOnceAndAfterARestart) {
     EXPECT_THAT(user.takeMessages(), ElementsAre(Has("Its working folder \"" + folder.path("work/"))));
 }
 
+TEST_F(Editor, PublishesTheFilesChosenInTheProjectTree) {
+    copySite();
+    ASSERT_TRUE(workspace().projects.open(folder.path("Lantern.hxp")));
+    open();
+    EXPECT_FALSE(driver().find<QAction>("PublishChosenFiles")->isEnabled());
+    driver().clickItem("tvwEnvironment", node({"Projects", "Lantern", "index.html"}));
+    driver().clickItem("tvwEnvironment", node({"Projects", "Lantern", "style.css"}), Qt::ControlModifier);
+    driver().clickItem("tvwEnvironment", node({"Data Connections", "Sample"}), Qt::ControlModifier);
+    ASSERT_TRUE(QDir().mkpath(folder.path("out")));
+    user.inNextDialog([this](FormDriver& form) {
+        EXPECT_FALSE(form.isEnabled("chkOnlyModified"));
+        form.click("opgPublishTo(1)");
+        form.enter("txtFolder", folder.path("out/"));
+        form.next();
+        EXPECT_EQ(form.items("lvwFiles").size(), 2);
+        form.finish();
+    });
+    driver().find<QAction>("PublishChosenFiles")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(folder.path("out/index.html")));
+    EXPECT_TRUE(QFileInfo::exists(folder.path("out/style.css")));
+    EXPECT_FALSE(QFileInfo::exists(folder.path("out/visit.html")));
+}
+
 }  // namespace
