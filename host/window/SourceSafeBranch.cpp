@@ -10,15 +10,10 @@
 
 namespace {
 
-/// What tells one link from another, or from its own earlier state.
-QString Identity(const NumberedLink& link) {
+/// What the node of a link shows of it. The login is read again whenever the node is opened.
+QString Shown(const NumberedLink& link) {
     const SourceSafeLinkRecord& record = link.link;
-    return QStringList{QString::number(link.number),
-                       record.ProjectName,
-                       record.Description,
-                       record.IniFile,
-                       record.UserName,
-                       record.Password,
+    return QStringList{QString::number(link.number), record.ProjectName, record.Description, record.IniFile,
                        record.RootPath}
         .join(u'\n');
 }
@@ -56,15 +51,20 @@ bool SourceSafeBranch::holds(const QTreeWidgetItem* node) const {
 
 void SourceSafeBranch::refresh() {
     const Result<std::vector<NumberedLink>> links = ReadLinks(ConfigFolder());
-    if (!links)
-        return onFailure(links.failure());
-    QStringList identities;
+    // Every change in the editor refreshes the sidebar, so a file that cannot be read is reported once.
+    if (!links) {
+        if (std::exchange(m_shownFailure, links.reason()) != links.reason())
+            onFailure(links.failure());
+        return;
+    }
+    m_shownFailure.clear();
+    QStringList shown;
     for (const NumberedLink& link : *links)
-        identities << Identity(link);
-    if (identities == m_shownLinks)
+        shown << Shown(link);
+    if (shown == m_shownLinks)
         return;
 
-    m_shownLinks = identities;
+    m_shownLinks = shown;
     QTreeWidgetItem nodes;
     for (const NumberedLink& link : *links) {
         QTreeWidgetItem* node = AddClosedNode(&nodes, "bluefolder", link.link.ProjectName);

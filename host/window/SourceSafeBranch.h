@@ -27,4 +27,5 @@ private:
 
     QTreeWidgetItem* m_root;
     QStringList m_shownLinks;  // what each node of a link was made from
+    QString m_shownFailure;
 };

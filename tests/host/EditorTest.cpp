@@ -209,6 +209,15 @@ TEST_F(Editor, ShowsASourceSafeLinkAtOnceAndAfterARestart) {
     EXPECT_THAT(user.takeMessages(), ElementsAre(Has("Its working folder \"" + folder.path("work/"))));
 }
 
+TEST_F(Editor, ReportsALinkFileThatCannotBeReadOnce) {
+    ASSERT_TRUE(QDir().mkpath(ConfigFolder() + "srcsafe.dat"));
+    open();
+    for (int times = 0; times < 2; ++times)
+        driver().press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_THAT(user.takeMessages(), ElementsAre(Has("srcsafe.dat")));
+    EXPECT_THAT(children({"SourceSafe Projects"}), testing::IsEmpty());
+}
+
 TEST_F(Editor, PublishesTheFilesChosenInTheProjectTree) {
     copySite();
     ASSERT_TRUE(workspace().projects.open(folder.path("Lantern.hxp")));
