@@ -71,6 +71,7 @@ void EnvironmentSidebar::showConnections() {
             AddNode(&entries, "database", connection.name);
         const QSignalBlocker notAChoice(this);
         ReplaceChildren(m_connections, entries);
+        m_connections->setExpanded(true);  // a new connection is in sight
     }
     for (int index = 0; index < m_connections->childCount(); ++index)
         ShowAsCurrent(m_connections->child(index),

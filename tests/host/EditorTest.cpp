@@ -151,6 +151,12 @@ TEST_F(Editor, ChoosesTheCurrentProjectAndConnectionInTheSidebar) {
     EXPECT_EQ(workspace().projects.current(), folder.path("First.hxp"));
     EXPECT_EQ(workspace().connections.current().connectionString, "DSN=First");
     EXPECT_THAT(bold(), ElementsAre("First", "First"));
+
+    sidebar()->collapse(node({"Data Connections"}));
+    ASSERT_TRUE(workspace().connections.add({"Third", DP_ODBC_DSN, OD_NONE, "DSN=Third"}));
+    driver().press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(sidebar()->isExpanded(node({"Data Connections"})));
+    EXPECT_THAT(bold(), ElementsAre("First", "Third"));
 }
 
 TEST_F(Editor, ListsAProjectsFilesOpensThemAndFollowsASynchronization) {
