@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -30,12 +31,22 @@ int Print(const QByteArray& bytes) {
     return written && std::fflush(stdout) == 0 ? Done : Exit(NotDone, "The output could not be written.");
 }
 
+// Qt complains on every start when the session has no runtime folder, and then makes do with a shared one.
+void GiveQtARuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    static const QTemporaryDir folder(QDir::tempPath() + "/hexlume-runtime-XXXXXX");  // for the owner only
+    if (folder.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+}
+
 std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool wantsWindows) {
     const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") ||
                             !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                             !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (!wantsWindows || !hasDisplay)
         return std::make_unique<QCoreApplication>(argc, argv);
+    GiveQtARuntimeFolder();
     PrepareForBrowser();
     auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setWindowIcon(QIcon(IconFile("hexlume")));

@@ -2,8 +2,8 @@
 
 #include "core/WizardForm.h"
 #include "platform/controls/StatusLabel.h"
+#include "platform/records/SourceSafeLinks.h"
 #include "site/SiteControls.h"
-#include "site/SourceSafeLinks.h"
 #include "site/SourceSafeTree.h"
 
 class frmSourceSafeWiz final : public WizardForm {

@@ -4,14 +4,16 @@
 #include "host/HostFolders.h"
 #include "host/Workspace.h"
 #include "host/window/DocumentEditor.h"
-#include "host/window/SidePane.h"
+#include "host/window/EnvironmentSidebar.h"
 #include "platform/com/Picture.h"
+#include "platform/controls/Controls.h"
 #include "platform/controls/FileDialogs.h"
 #include "platform/utility/Paths.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -50,7 +52,7 @@ EditorWindow::EditorWindow(Workspace& workspace, Plugin plugin)
     : m_workspace(workspace),
       m_plugin(std::move(plugin)),
       m_tabs(Named<QTabWidget>("tabDocuments")),
-      m_sidePane(new SidePane(workspace)),
+      m_sidebar(new EnvironmentSidebar(workspace)),
       m_toolBar(addToolBar("Standard")) {
     setObjectName("Editor");
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -61,7 +63,7 @@ EditorWindow::EditorWindow(Workspace& workspace, Plugin plugin)
     statusBar();  // it shows the description of the member under the pointer
 
     auto* panes = new QSplitter;
-    panes->addWidget(m_sidePane);
+    panes->addWidget(m_sidebar);
     panes->addWidget(m_tabs);
     panes->setStretchFactor(1, 1);
     panes->setSizes({CharactersWide(this, 36), CharactersWide(this, 130)});
@@ -73,11 +75,12 @@ EditorWindow::EditorWindow(Workspace& workspace, Plugin plugin)
     addEditMenu();
     addMemberMenus(members);
 
-    m_sidePane->onChosen = [this](const Status& choice) { report(choice); };
-    m_sidePane->onFileActivated = [this](const QString& path) {
+    m_sidebar->onFailure = [this](const Failure& failure) { report(failure); };
+    m_sidebar->onFileActivated = [this](const QString& path) {
         if (report(m_workspace.openDocument(path)))
             refresh();
     };
+    m_sidebar->onPublishChosen = [this] { publishChosenFiles(); };
     connect(m_tabs, &QTabWidget::tabCloseRequested, this,
             [this](int tab) { closeDocument(editors().at(tab)); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
@@ -160,8 +163,21 @@ void EditorWindow::addMemberMenus(const std::vector<MemberDescription>& members)
             if (std::exchange(category, member.category) != member.category && !menu->isEmpty())
                 menu->addSeparator();
             addMember(menu, member, CT_NORMAL);
+            if (member.id == "PublishWizard")
+                addPublishChosen(menu, member);
         }
     }
+}
+
+void EditorWindow::addPublishChosen(QMenu* menu, const MemberDescription& publishWizard) {
+    m_publishWizard = publishWizard;
+    m_publishChosen = menu->addAction(PictureToIcon(publishWizard.icon), "Publish Chosen Files...", this,
+                                      [this] { publishChosenFiles(); });
+    m_publishChosen->setObjectName("PublishChosenFiles");
+    m_publishChosen->setStatusTip("Publishes the files that are selected in the current project.");
+    m_publishChosen->setEnabled(false);
+    connect(m_sidebar, &QTreeWidget::itemSelectionChanged, m_publishChosen,
+            [this] { m_publishChosen->setEnabled(!m_sidebar->chosenFiles().isEmpty()); });
 }
 
 // Tabs
@@ -193,7 +209,7 @@ void EditorWindow::refresh() {
             editor->setFocus();
         }
     }
-    m_sidePane->refresh();
+    m_sidebar->refresh();
     showNames();
 }
 
@@ -293,6 +309,8 @@ std::optional<QString> EditorWindow::askForParameter(const QString& memberId) {
                                      .folder = m_workspace.folderInUse(),
                                      .filterText = "Rich Text Files (*.rtf)",
                                      .filterSet = FileFilter::AllFiles});
+    if (memberId == "SourceSafeWizard")
+        return QString("0");  // a new link
     if (memberId == "AutoBackup") {
         const auto folder = ShowFolderDialog(this);
         return folder ? std::optional(AsFolder(*folder)) : std::nullopt;
@@ -301,10 +319,22 @@ std::optional<QString> EditorWindow::askForParameter(const QString& memberId) {
 }
 
 void EditorWindow::runMember(const MemberDescription& member, CALLING_TYPES callingType) {
-    const auto parameter = askForParameter(member.id);
-    if (!parameter)
-        return;
-    m_workspace.parameter = *parameter;
+    if (const auto parameter = askForParameter(member.id))
+        startMember(member, callingType, *parameter);
+}
+
+// The list that the Publish wizard takes from its host: the number of files, then their paths, each after a
+// NUL.
+void EditorWindow::publishChosenFiles() {
+    const QStringList files = m_sidebar->chosenFiles();
+    if (m_publishWizard && !files.isEmpty())
+        startMember(*m_publishWizard, CT_NORMAL,
+                    QString::number(files.size()) + QChar(u'\0') + files.join(QChar(u'\0')));
+}
+
+void EditorWindow::startMember(const MemberDescription& member, CALLING_TYPES callingType,
+                               const QString& parameter) {
+    m_workspace.parameter = parameter;
     m_workspace.callingType = callingType;
     for (DocumentEditor* editor : editors())
         editor->store();
@@ -317,4 +347,6 @@ void EditorWindow::runMember(const MemberDescription& member, CALLING_TYPES call
     refresh();
     if (!started)
         report(started.failure());
+    else if (*started && member.id == "SourceSafeWizard")
+        m_sidebar->showLink(m_workspace.parameter.toInt());  // the number of the link's record
 }

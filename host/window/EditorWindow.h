@@ -7,9 +7,10 @@
 
 class DocumentEditor;
 class QTabWidget;
-class SidePane;
+class EnvironmentSidebar;
 
-/// The editor: a tab for each open document, the side pane, and menus that reach every listed member.
+/// The editor: a tab for each open document, the Environment sidebar, and menus that reach every listed
+/// member.
 class EditorWindow : public QMainWindow {
 public:
     EditorWindow(Workspace& workspace, Plugin plugin);
@@ -21,6 +22,7 @@ private:
     void addFileMenu(const std::vector<MemberDescription>& members);
     void addEditMenu();
     void addMemberMenus(const std::vector<MemberDescription>& members);
+    void addPublishChosen(QMenu* menu, const MemberDescription& publishWizard);
     QAction* addCommand(QMenu* menu, const QString& text, const QString& icon, const QKeySequence& key,
                         const std::function<void()>& command);
     void addDocumentCommand(QMenu* menu, const QString& text, const QString& icon, const QKeySequence& key,
@@ -29,7 +31,7 @@ private:
 
     QList<DocumentEditor*> editors() const;
     DocumentEditor* currentEditor() const;
-    /// Brings the tabs and the side pane up to date with the workspace.
+    /// Brings the tabs and the sidebar up to date with the workspace.
     void refresh();
     void showNames();
 
@@ -44,12 +46,16 @@ private:
 
     std::optional<QString> askForParameter(const QString& memberId);
     void runMember(const MemberDescription& member, CALLING_TYPES callingType);
+    void startMember(const MemberDescription& member, CALLING_TYPES callingType, const QString& parameter);
+    void publishChosenFiles();
     bool report(const Status& status);
 
     Workspace& m_workspace;
     Plugin m_plugin;
     QTabWidget* m_tabs;
-    SidePane* m_sidePane;
+    EnvironmentSidebar* m_sidebar;
     QToolBar* m_toolBar;
     QList<QAction*> m_documentCommands;
+    std::optional<MemberDescription> m_publishWizard;
+    QAction* m_publishChosen = nullptr;
 };

@@ -64,6 +64,13 @@ public:
         return projects;
     }
 
+    Result<QString> LocalSpec(const QString& project) const override {
+        const Result<QJsonObject> users = readWorkingFolders();
+        if (!users)
+            return users.failure();
+        return users->value(m_user).toObject().value(project).toString();
+    }
+
     Status SetLocalSpec(const QString& project, const QString& folder) override {
         if (!QFileInfo(folderOf(project)).isDir())
             return Failure{QString("The project \"%1\" does not exist.").arg(project)};

@@ -21,6 +21,8 @@ public:
     virtual QString DatabaseName() const = 0;
     /// The paths of the projects directly below this one; none when it cannot be opened.
     virtual QStringList SubProjects(const QString& project) const = 0;
+    /// The user's working folder for the project, as it was set; empty when none is.
+    virtual Result<QString> LocalSpec(const QString& project) const = 0;
     /// Sets the user's working folder for the project.
     virtual Status SetLocalSpec(const QString& project, const QString& folder) = 0;
 };

@@ -40,4 +40,13 @@ TEST(CommandLine, SaysInOneLineWhatIsWrong) {
     }
 }
 
+TEST(CommandLine, SaysNothingOfAMissingRuntimeFolder) {
+    const TempFolder folder;
+    const ProgramRun run = RunHexlume({"--member", "Compress", "--yes", "--config", folder.path("new"),
+                                       SourceFile("samples/site/visit.html")},
+                                      {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_RUNTIME_DIR", ""}});
+    EXPECT_EQ(run.status, 0) << run.errors.data();
+    EXPECT_THAT(run.errors, testing::Not(Has("XDG_RUNTIME_DIR"))) << run.errors.data();
+}
+
 }  // namespace

@@ -1,11 +1,16 @@
 #include "host/window/EditorWindow.h"
 #include "platform/utility/Files.h"
+#include "platform/utility/Registry.h"
 #include "tests/support/MemberRig.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <filesystem>
 
 namespace {
 
@@ -20,6 +25,42 @@ protected:
     FormDriver driver() const { return FormDriver(window.get()); }
     QTabWidget* tabs() const { return driver().find<QTabWidget>("tabDocuments"); }
     QPlainTextEdit* textBox() const { return qobject_cast<QPlainTextEdit*>(tabs()->currentWidget()); }
+
+    QTreeWidget* sidebar() const { return driver().find<QTreeWidget>("tvwEnvironment"); }
+
+    /// The sidebar's node at the end of the path of texts.
+    QModelIndex node(const QStringList& path) const {
+        QModelIndex index;
+        for (const QString& text : path) {
+            const QAbstractItemModel* model = sidebar()->model();
+            const QModelIndexList found =
+                model->match(model->index(0, 0, index), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+            if (found.isEmpty())
+                throw std::runtime_error("no such node: " + text.toStdString());
+            index = found.first();
+        }
+        return index;
+    }
+    QStringList children(const QStringList& path) const {
+        sidebar()->expand(node(path));
+        QStringList texts;
+        for (int row = 0; row < sidebar()->model()->rowCount(node(path)); ++row)
+            texts << sidebar()->model()->index(row, 0, node(path)).data().toString();
+        return texts;
+    }
+    /// The nodes shown as current.
+    QStringList bold() const {
+        QStringList texts;
+        for (QTreeWidgetItemIterator node(sidebar()); *node; ++node)
+            if ((*node)->font(0).bold())
+                texts << (*node)->text(0);
+        return texts;
+    }
+
+    void copySite() const {
+        for (const QString name : {"Lantern.hxp", "index.html", "style.css", "visit.html"})
+            folder.write(name, ReadFile(SourceFile("samples/site/" + name)).valueOr({}));
+    }
 
     std::unique_ptr<EditorWindow> window;
 };
@@ -94,46 +135,116 @@ TEST_F(Editor, AsksBeforeUnsavedTextIsDropped) {
     EXPECT_TRUE(window->close());
 }
 
-TEST_F(Editor, ChoosesTheCurrentProjectAndConnectionFromItsLists) {
+TEST_F(Editor, ChoosesTheCurrentProjectAndConnectionInTheSidebar) {
     for (const QString name : {"First", "Second"}) {
         ASSERT_TRUE(workspace().projects.open(folder.write(name + ".hxp", QByteArray(800, ' '))));
         ASSERT_TRUE(workspace().connections.add({name, DP_ODBC_DSN, OD_NONE, "DSN=" + name}));
     }
     open();
-    EXPECT_THAT(driver().items("tvwProjects"), ElementsAre("First", "Second"));
-    driver().clickRow("tvwProjects", 0);
-    driver().clickRow("tvwConnections", static_cast<int>(driver().items("tvwConnections").indexOf("First")));
+    EXPECT_THAT(children({}), ElementsAre("Projects", "SourceSafe Projects", "Data Connections"));
+    EXPECT_THAT(children({"Projects"}), ElementsAre("First", "Second"));
+    EXPECT_THAT(children({"Data Connections"}), ElementsAre("Sample", "First", "Second"));
+    EXPECT_THAT(bold(), ElementsAre("Second", "Second"));
+
+    driver().clickItem("tvwEnvironment", node({"Projects", "First"}));
+    driver().clickItem("tvwEnvironment", node({"Data Connections", "First"}));
     EXPECT_EQ(workspace().projects.current(), folder.path("First.hxp"));
     EXPECT_EQ(workspace().connections.current().connectionString, "DSN=First");
+    EXPECT_THAT(bold(), ElementsAre("First", "First"));
+
+    sidebar()->collapse(node({"Data Connections"}));
+    ASSERT_TRUE(workspace().connections.add({"Third", DP_ODBC_DSN, OD_NONE, "DSN=Third"}));
+    driver().press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(sidebar()->isExpanded(node({"Data Connections"})));
+    EXPECT_THAT(bold(), ElementsAre("First", "Third"));
 }
 
 TEST_F(Editor, ListsAProjectsFilesOpensThemAndFollowsASynchronization) {
-    for (const QString name : {"Lantern.hxp", "index.html", "visit.html"})
-        folder.write(name, ReadFile(SourceFile("samples/site/" + name)).valueOr({}));
+    copySite();
     folder.write("teas/green.html", "Sencha");
     ASSERT_TRUE(workspace().projects.open(folder.path("Lantern.hxp")));
     open();
-    auto* tree = driver().find<QTreeWidget>("tvwProjects");
-    const auto nodes = [tree] {
-        QStringList texts;
-        for (QTreeWidgetItemIterator node(tree); *node; ++node)
-            texts << (*node)->text(0);
-        return texts;
-    };
-    EXPECT_THAT(nodes(), ElementsAre("Lantern", "index.html", "style.css", "visit.html"));
+    EXPECT_THAT(children({"Projects", "Lantern"}), ElementsAre("index.html", "style.css", "visit.html"));
 
     user.inNextDialog([](FormDriver& form) {
         form.next(4);
         form.finish();
     });
     driver().find<QAction>("SynchronizationWizard")->trigger();
-    EXPECT_THAT(nodes(), ElementsAre("Lantern", "teas", "green.html", "index.html", "visit.html"));
+    EXPECT_THAT(children({"Projects", "Lantern"}),
+                ElementsAre("teas", "index.html", "style.css", "visit.html"));
 
-    tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
-    tree->setFocus();
+    sidebar()->setCurrentIndex(node({"Projects", "Lantern", "teas", "green.html"}));
+    sidebar()->setFocus();
     driver().press(Qt::Key_Return);
     EXPECT_EQ(document(), "Sencha");
     driver().screenshot();
+}
+
+TEST_F(Editor, ShowsASourceSafeLinkAtOnceAndAfterARestart) {
+    std::filesystem::copy(SourceFile("samples/sourcesafe").toStdString(),
+                          (ConfigFolder() + "sourcesafe").toStdString(),
+                          std::filesystem::copy_options::recursive);
+    folder.write("work/teas/green.html", "Sencha");
+    folder.write("work/index.html", "Tea");
+    open();
+    user.inNextDialog([this](FormDriver& form) {
+        form.click("cmdTestLogin");
+        form.next(2);
+        form.enter("txtFolder", folder.path("work/"));
+        form.next();
+        form.finish();
+    });
+    driver().find<QAction>("SourceSafeWizard")->trigger();
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Login test successful."));
+    EXPECT_THAT(children({"SourceSafe Projects", "Lantern:$/"}), ElementsAre("teas", "index.html"));
+    EXPECT_EQ(sidebar()->currentItem()->text(0), "Lantern:$/");
+    driver().screenshot();
+
+    open();
+    EXPECT_THAT(children({"SourceSafe Projects"}), ElementsAre("Lantern:$/"));
+    sidebar()->expand(node({"SourceSafe Projects", "Lantern:$/"}));
+    sidebar()->expand(node({"SourceSafe Projects", "Lantern:$/", "teas"}));
+    driver().doubleClickItem("tvwEnvironment",
+                             node({"SourceSafe Projects", "Lantern:$/", "teas", "green.html"}));
+    EXPECT_EQ(document(), "Sencha");
+
+    open();
+    ASSERT_TRUE(QDir(folder.path("work")).removeRecursively());
+    sidebar()->expand(node({"SourceSafe Projects", "Lantern:$/"}));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(Has("Its working folder \"" + folder.path("work/"))));
+}
+
+TEST_F(Editor, ReportsALinkFileThatCannotBeReadOnce) {
+    ASSERT_TRUE(QDir().mkpath(ConfigFolder() + "srcsafe.dat"));
+    open();
+    for (int times = 0; times < 2; ++times)
+        driver().press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_THAT(user.takeMessages(), ElementsAre(Has("srcsafe.dat")));
+    EXPECT_THAT(children({"SourceSafe Projects"}), testing::IsEmpty());
+}
+
+TEST_F(Editor, PublishesTheFilesChosenInTheProjectTree) {
+    copySite();
+    ASSERT_TRUE(workspace().projects.open(folder.path("Lantern.hxp")));
+    open();
+    EXPECT_FALSE(driver().find<QAction>("PublishChosenFiles")->isEnabled());
+    driver().clickItem("tvwEnvironment", node({"Projects", "Lantern", "index.html"}));
+    driver().clickItem("tvwEnvironment", node({"Projects", "Lantern", "style.css"}), Qt::ControlModifier);
+    driver().clickItem("tvwEnvironment", node({"Data Connections", "Sample"}), Qt::ControlModifier);
+    ASSERT_TRUE(QDir().mkpath(folder.path("out")));
+    user.inNextDialog([this](FormDriver& form) {
+        EXPECT_FALSE(form.isEnabled("chkOnlyModified"));
+        form.click("opgPublishTo(1)");
+        form.enter("txtFolder", folder.path("out/"));
+        form.next();
+        EXPECT_EQ(form.items("lvwFiles").size(), 2);
+        form.finish();
+    });
+    driver().find<QAction>("PublishChosenFiles")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(folder.path("out/index.html")));
+    EXPECT_TRUE(QFileInfo::exists(folder.path("out/style.css")));
+    EXPECT_FALSE(QFileInfo::exists(folder.path("out/visit.html")));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "BuildSettings.h"
+#include "platform/records/SourceSafeLinks.h"
 #include "platform/utility/Encoding.h"
 #include "platform/utility/Registry.h"
 #include "platform/utility/Scramble.h"
-#include "site/SourceSafeLinks.h"
 #include "tests/site/SiteRig.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "host/HostSettings.h"
+#include "platform/records/SourceSafeLinks.h"
 #include "platform/sourcesafe/VSSDatabase.h"
 #include "platform/utility/Registry.h"
-#include "site/SourceSafeLinks.h"
 #include "tests/site/SiteRig.h"
 
 #include <QJsonDocument>

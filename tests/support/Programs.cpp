@@ -49,10 +49,12 @@ QByteArray TempFolder::read(const QString& name) const {
     return bytes.valueOr({});
 }
 
-ProgramRun RunHexlume(const QStringList& arguments) {
+ProgramRun RunHexlume(const QStringList& arguments, const std::map<QString, QString>& variables) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(variable);
+    for (const auto& [variable, value] : variables)
+        value.isEmpty() ? environment.remove(variable) : environment.insert(variable, value);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QCoreApplication::applicationDirPath() + "/hexlume", arguments);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 
 /// The application object of a test program: no display, and nothing of the user's own settings.
@@ -40,8 +41,9 @@ struct ProgramRun {
     QByteArray errors;
 };
 
-/// Runs the real `hexlume`, with no display, on the current configuration folder.
-ProgramRun RunHexlume(const QStringList& arguments);
+/// Runs the real `hexlume`, with no display, on the current configuration folder. The variables are set in
+/// its environment, or taken out of it where their value is empty.
+ProgramRun RunHexlume(const QStringList& arguments, const std::map<QString, QString>& variables = {});
 
 inline constexpr int PatienceMilliseconds = 60'000;
 

@@ -1,4 +1,4 @@
-#include "site/SourceSafeLinks.h"
+#include "platform/records/SourceSafeLinks.h"
 
 // clang-format off
 const RecordLayout<SourceSafeLinkRecord> SourceSafeLinkRecord::Layout{1537, '\0', {
@@ -30,6 +30,17 @@ int FirstFreeRecord(const RecordFile& file) {
 }
 
 }  // namespace
+
+Result<std::vector<NumberedLink>> ReadLinks(const QString& configFolder) {
+    const Result<RecordFile> file = OpenLinks(configFolder);
+    if (!file)
+        return file.failure();
+    std::vector<NumberedLink> links;
+    for (int number = 1; number <= file->count(); ++number)
+        if (SourceSafeLinkRecord link = file->read<SourceSafeLinkRecord>(number); !link.ProjectName.isEmpty())
+            links.push_back({number, std::move(link)});
+    return links;
+}
 
 Result<std::optional<SourceSafeLinkRecord>> ReadLink(const QString& configFolder, int number) {
     const Result<RecordFile> file = OpenLinks(configFolder);

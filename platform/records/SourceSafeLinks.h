@@ -1,6 +1,7 @@
 #pragma once
 
-// The file "srcsafe.dat". The host knows a link by its record number, so records never move.
+// The file "srcsafe.dat", which the wizard writes and the host reads. The host knows a link by its record
+// number, so records never move.
 
 #include "platform/records/RecordFile.h"
 
@@ -19,6 +20,14 @@ struct SourceSafeLinkRecord {
 
     static const RecordLayout<SourceSafeLinkRecord> Layout;
 };
+
+struct NumberedLink {
+    int number;
+    SourceSafeLinkRecord link;
+};
+
+/// The records that are not free, in the order of their numbers.
+Result<std::vector<NumberedLink>> ReadLinks(const QString& configFolder);
 
 /// Nothing when the file has no record of that number.
 Result<std::optional<SourceSafeLinkRecord>> ReadLink(const QString& configFolder, int number);
