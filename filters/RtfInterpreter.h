@@ -57,8 +57,8 @@ private:
     bool isIn(ScanState state) const { return m_destination.state == state; }
     void enter(ScanState state, int tableIndex);
     void skipGroup(ScanState state);
-    void enterBody() { m_destination = {ScanState::Body, None}; }
-    void enterBodyAtOuterText();
+    void enterBody();
+    void enterBodyAtText();
 
     void bodyText(QStringView characters);
     void colorTableText(QStringView characters);
@@ -88,7 +88,8 @@ private:
 
     int m_groupLevel = 0;
     Destination m_destination{ScanState::Header, 0};
-    Destination m_afterDestination;
+    /// Those that the current one interrupts, the innermost last.
+    std::vector<Destination> m_outerDestinations;
     int m_tableIndex = None;  ///< of the font, colour or style being defined
     int m_firstLineIndent = 0;
 };

@@ -61,9 +61,21 @@ TEST_F(RtfConversion, WrapsTheBodyInAPageWithEscapedTitleAndBaseFont) {
     EXPECT_TRUE(page(R"({{\fonttbl\f0 Times;}})").contains("<BASEFONT FACE=\"Times\">\n"));
 }
 
-TEST_F(RtfConversion, StartsTheBodyAtTextInTheOutermostGroup) {
-    EXPECT_EQ(body("{\\rtf1 \r\n{\\info{\\author Me}}Hello {\\b you}}"), "Hello <B>you</B>");
-    EXPECT_EQ(body(R"({\rtf1\'c9t\'e9})"), "&Eacute;t&eacute;");
+TEST_F(RtfConversion, StartsTheBodyAtTextOutsideTablesAndSkippedGroups) {
+    const Case cases[] = {
+        {"{\\rtf1 \r\n{\\info{\\author Me}}Hello {\\b you}}", "Hello <B>you</B>"},
+        {R"({\rtf1\'c9t\'e9})", "&Eacute;t&eacute;"},
+        {R"({\rtf1\ansi{This is some {\b bold} text.\par}})", "This is some <B>bold</B> text.<BR>"},
+        {R"({\rtf1{\f0\fs24{\'c9t\'e9\tab a}}})",
+         "&Eacute;t&eacute;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;a"},
+        {R"({\rtf1{{\fonttbl{\f0 Arial;}}{\colortbl;\red1\green2\blue3;}}{\*\generator Writer 7;})"
+         R"({\info{\title T}{\author Me}{\*\company Co}{\doccomm Made by hand}}{\pict 0a0b}{{Hi} {\cf1 there}}})",
+         R"(Hi <FONT COLOR="#010203">there</FONT>)"},
+    };
+    for (const auto& [rtf, html] : cases)
+        EXPECT_EQ(body(rtf), html) << rtf;
+    EXPECT_TRUE(page(R"({\rtf1{\info{\title T}{\author Me}}{Hi}})").contains("<TITLE>T</TITLE>"));
+    EXPECT_THAT(questions, testing::IsEmpty());
 }
 
 TEST_F(RtfConversion, LosesNoTextAroundControlWords) {
