@@ -277,13 +277,15 @@ void RtfInterpreter::setNumbered(RTFTag type, int RTFStyle::*field, int number) 
 }
 
 void RtfInterpreter::setSize(int halfPoints) {
+    // A size of 0 or below is none, so the text goes back to the default size.
+    halfPoints = std::max(halfPoints, 0);
     if (RTFStyle* style = styleBeingDefined()) {
         style->Size = halfPoints;
     } else if (isIn(ScanState::Body)) {
         if (m_tables.DefaultFontSize == 0)
             m_tables.DefaultFontSize = halfPoints;
         m_tags.CloseRTFTag(RTFTag::Size, m_groupLevel);
-        if (halfPoints != m_tables.DefaultFontSize)
+        if (halfPoints != 0 && halfPoints != m_tables.DefaultFontSize)
             m_tags.OpenRTFTag(RTFTag::Size, m_groupLevel, halfPoints);
     }
 }

@@ -98,8 +98,8 @@ TEST_F(RtfConversion, KeepsItsTagsNested) {
         {R"(\f1 a\f2 b\f3 c\f0 d)", R"(<FONT FACE="Arial">ab</FONT><FONT FACE="Courier">c</FONT>d)"},
         {R"(\cf1 a{\cf1 b}\cf2 c\cf0 d)",
          R"(<FONT COLOR="#FF0000">ab</FONT><FONT COLOR="#0010FF">c</FONT>d)"},
-        {R"(\fs20 a\fs29 b\fs0 c\fs20 d)",
-         R"(a<FONT STYLE="font-size:14pt">b</FONT><FONT STYLE="font-size:10pt">c</FONT>d)"},
+        {R"(\fs20 a\fs29 b\fs0 c\fs28 d\fs-20 e)",
+         R"(a<FONT STYLE="font-size:14pt">b</FONT>c<FONT STYLE="font-size:14pt">d</FONT>e)"},
         {R"(\qr a\qj b\pard c\ql)",
          R"(<DIV STYLE="text-align: right">a</DIV><DIV STYLE="text-align: justify">b</DIV>c)"},
         {R"(\b a{\i b\plain c}{\plain d}e)", "<B>a<I>b</I>c</B>de"},
@@ -108,6 +108,13 @@ TEST_F(RtfConversion, KeepsItsTagsNested) {
          R"(<DIV STYLE="text-align: center">b</DIV></FONT></FONT></FONT></B><STRIKE>c</STRIKE>d)"},
         {R"(a}}}\b b{{{{{{\i c)", "a<B>b<I>c</I></B>"},
     });
+}
+
+TEST_F(RtfConversion, WritesNoSizeOfZeroOrBelow) {
+    const QString rtf =
+        R"({\rtf1{\fonttbl\f0 Times;}{\stylesheet{\s1\fs-8 Small;}}\pard\fs-20 a\fs24 b{\s1 c}})";
+    EXPECT_EQ(body(rtf), "abc");
+    EXPECT_TRUE(page(rtf).contains(R"(<BASEFONT FACE="Times" STYLE="font-size:12pt">)"));
 }
 
 TEST_F(RtfConversion, AsksAfterAnErrorAndGivesTheBareOutputForNo) {
