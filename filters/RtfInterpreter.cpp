@@ -120,6 +120,13 @@ void RtfInterpreter::bodyText(QStringView characters) {
     }
 }
 
+/// Entry 0 stays, and counts.
+void RtfInterpreter::restartColorTable() {
+    const RTFColor first = m_tables.ColorTable.at(0);
+    m_tables.ColorTable = {};
+    m_tables.ColorTable.define(0) = first;
+}
+
 void RtfInterpreter::colorTableText(QStringView characters) {
     for (qsizetype entries = characters.count(u';'); entries > 0; --entries) {
         if (m_tableIndex != None)
@@ -173,7 +180,7 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
     case u"fonttbl"_word: return enter(ScanState::FontTable, None);
     case u"stylesheet"_word: return enter(ScanState::Stylesheet, None);
     case u"title"_word: return enter(ScanState::Title, None);
-    case u"colortbl"_word: m_tables.ColorTable = {}; return enter(ScanState::ColorTable, 0);
+    case u"colortbl"_word: restartColorTable(); return enter(ScanState::ColorTable, 0);
     case u"object"_word:
     case u"pict"_word:
         if (isIn(ScanState::Body) || isIn(ScanState::Header))

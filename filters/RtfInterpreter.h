@@ -61,6 +61,7 @@ private:
     void enterBodyAtText();
 
     void bodyText(QStringView characters);
+    void restartColorTable();
     void colorTableText(QStringView characters);
     void put(QStringView html);
     void putInBody(QStringView html);

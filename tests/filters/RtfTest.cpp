@@ -141,6 +141,7 @@ TEST_F(RtfConversion, ReportsNumbersThatNoTableHoldsAndAFailingHost) {
         {R"({\stylesheet\s2000000000 })", "3 - Invalid style index 2000000000 -> 0"},
         {R"(\pard\f-1 )", "1 - Invalid font index -1 -> 0"},
         {R"({\colortbl ;\red255\green0\blue0;}\pard\cf2 )", "2 - Invalid color index 2 -> 2"},
+        {R"({\colortbl}\pard\cf1 )", "2 - Invalid color index 1 -> 1"},
         {R"(\red1 )", "2 - Invalid color index -1 -> 0"},
         {R"(\fi2000000000 )", "4 - Invalid indent 2000000000"},
         {R"(\'e9)", "5 - No such member."},
