@@ -9,6 +9,12 @@ constexpr QStringView LineEnd = u"\r\n";
 
 constexpr auto IsSpaceOrTab = [](QChar character) { return character == u' ' || character == u'\t'; };
 
+/// Its name for the tag definitions runs up to white space or its ">", so that "<BR/>" is no "BR".
+QStringView NameOf(const Piece& tag) {
+    const QStringView inside = tag.text.sliced(tag.isEndTag ? 2 : 1).chopped(tag.isClosed ? 1 : 0);
+    return inside.first(std::find_if(inside.begin(), inside.end(), IsHtmlSpace) - inside.begin());
+}
+
 /// The position of the first CR LF, or the size of the text.
 qsizetype EndOfLine(QStringView text) {
     const auto* end = std::adjacent_find(text.begin(), text.end(), [](QChar first, QChar second) {
@@ -71,7 +77,7 @@ private:
 
     /// Nothing is added or taken on the inner side of the tags of an element with verbatim contents.
     void writeTag(const Piece& tag) {
-        const TagLayout layout = m_tags.layoutOf(tag.name);
+        const TagLayout layout = m_tags.layoutOf(NameOf(tag));
         if (layout.indents && tag.isEndTag && m_indentLevel > 0)
             --m_indentLevel;
         if (!m_inVerbatimElement)
