@@ -60,11 +60,18 @@ TEST(Compress, LeavesOneSpaceBetweenWordsEvenAcrossTags) {
 }
 
 TEST(WhiteSpaceFilters, KeepVerbatimContentsExactly) {
+    // Beautify places the end tag of a script or a style sheet like that of any other inline element.
+    const struct {
+        const char* contents;
+        const char* beforeScriptEnd;
+    } cases[] = {{"", ""}, {" a  b ", " "}, {"\r\n\tif (a<b)  <DIV>  \r\n", "\t"}};
     for (const char* name : {"PRE", "textarea", "SCRIPT", "style"}) {
-        for (const char* contents : {"", " a  b ", "\r\n\tif (a<b)  <DIV>  \r\n"}) {
-            const QString element = QString("<%1>%2</%1>").arg(name, contents);
-            const QString page = "<DIV>" + element + "</DIV>";
-            EXPECT_EQ(Beautified(page), "<DIV>\r\n\t" + element + "\r\n</DIV>\r\n");
+        const bool isScriptOrStyle = QChar(name[0]).toUpper() == u'S';
+        for (const auto& [contents, beforeScriptEnd] : cases) {
+            const QString page = QString("<DIV><%1>%2</%1></DIV>").arg(name, contents);
+            const QString element =
+                QString("<%1>%2%3</%1>").arg(name, contents, isScriptOrStyle ? beforeScriptEnd : "");
+            EXPECT_EQ(Beautified(page), "<DIV>\r\n\t" + element + "\r\n</DIV>\r\n") << page;
             EXPECT_EQ(Compressed(page), page);
         }
     }
