@@ -77,6 +77,8 @@ Status Document::saveAs(const QString& path) {
     if (saved) {
         m_path = QFileInfo(path).absoluteFilePath();
         m_name = GetFileName(m_path);
+        if (m_encoding == Encoding::Ansi && !ToAnsi(m_text))
+            m_encoding = Encoding::Utf8WithMark;
     }
     return saved;
 }

@@ -41,6 +41,9 @@ public:
 
     /// With the line ends and the encoding that it was opened with.
     QByteArray bytes() const;
+    Encoding encoding() const { return m_encoding; }
+    /// A text that the code page cannot hold is saved as marked UTF-8, and the document is UTF-8 from then
+    /// on.
     Status saveAs(const QString& path);
 
 private:

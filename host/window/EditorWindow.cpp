@@ -36,8 +36,9 @@ QString MenuFor(const MemberDescription& member) {
     return member.makesNewDocument ? "" : FilterMenu;
 }
 
-int ShowMessage(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons) {
-    QMessageBox box(QMessageBox::Warning, "Hexlume", {}, buttons, owner);
+int ShowMessage(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons,
+                QMessageBox::Icon icon = QMessageBox::Warning) {
+    QMessageBox box(icon, "Hexlume", {}, buttons, owner);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     return box.exec();
@@ -233,7 +234,7 @@ void EditorWindow::openProject() {
 
 bool EditorWindow::save(DocumentEditor* editor) {
     const QString path = editor->source().path();
-    return path.isEmpty() ? saveAs(editor) : report(editor->saveAs(path));
+    return path.isEmpty() ? saveAs(editor) : saveTo(editor, path);
 }
 
 bool EditorWindow::saveAs(DocumentEditor* editor) {
@@ -243,9 +244,22 @@ bool EditorWindow::saveAs(DocumentEditor* editor) {
                                             .folder = m_workspace.folderInUse(),
                                             .filterSet = DocumentFilters,
                                             .defaultExtension = GetFileExtension(name)});
-    const bool saved = path && report(editor->saveAs(*path));
+    const bool saved = path && saveTo(editor, *path);
     showNames();
     return saved;
+}
+
+bool EditorWindow::saveTo(DocumentEditor* editor, const QString& path) {
+    const Encoding before = editor->source().encoding();
+    if (!report(editor->saveAs(path)))
+        return false;
+    if (before == Encoding::Ansi && editor->source().encoding() != Encoding::Ansi)
+        ShowMessage(this,
+                    QString("%1 now holds characters that Windows-1252 cannot hold, so it was saved as "
+                            "UTF-8.")
+                        .arg(editor->source().name()),
+                    QMessageBox::Ok, QMessageBox::Information);
+    return true;
 }
 
 bool EditorWindow::mayDiscard(DocumentEditor* editor) {

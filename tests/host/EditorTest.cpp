@@ -55,6 +55,25 @@ TEST_F(Editor, RunsAWizardOnWhatWasTypedAndUndoesItInOneStep) {
     EXPECT_EQ(folder.read("page.html"), "one\u00A0\ntwo\ncell");
 }
 
+TEST_F(Editor, SaysOnceThatAWindows1252DocumentIsSavedAsUtf8) {
+    ASSERT_TRUE(workspace().openDocument(folder.write("page.html", QByteArray("caf\xE9\n"))));
+    open();
+    textBox()->moveCursor(QTextCursor::End);
+    textBox()->insertPlainText("€");
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(*ReadFile(folder.path("page.html")), "caf\xE9\n\x80");
+    EXPECT_THAT(user.takeMessages(), testing::IsEmpty());
+
+    for (const QString typed : {"漢", "x"}) {
+        textBox()->insertPlainText(typed);
+        driver().press(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_EQ(*ReadFile(folder.path("page.html")), "\xEF\xBB\xBF"
+                                                   "café\n€漢x");
+    EXPECT_THAT(user.takeMessages(), ElementsAre("page.html now holds characters that Windows-1252 cannot "
+                                                 "hold, so it was saved as UTF-8."));
+}
+
 TEST_F(Editor, AsksBeforeUnsavedTextIsDropped) {
     open();
     user.inNextDialog([](FormDriver& form) {
