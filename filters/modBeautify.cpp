@@ -18,11 +18,12 @@ using Rewrite = std::function<std::optional<QString>(QStringView page, const Rep
 
 void RewriteDocument(Progress& progress, const Rewrite& rewrite) {
     std::optional<QString> output;
-    // The old text is let go before the host makes its copies of the new one.
-    if (const auto page = Host().Plugin_CurrentDocumentText(); Succeeded(page))
-        output = rewrite(*page, std::bind_front(&Progress::report, &progress));
+    // The old text is let go before the host makes its copy of the new one, and the new one as soon as it has
+    // been handed over: each copy of a large document costs twice its file's size.
+    if (const auto page = Host().handOverCurrentDocumentText(); Succeeded(page))
+        output = rewrite(page->view(), std::bind_front(&Progress::report, &progress));
     if (output)
-        Succeeded(Host().put_Plugin_CurrentDocumentText(*output));
+        Succeeded(Host().put_Plugin_CurrentDocumentText(std::move(*output)));
 }
 
 }  // namespace

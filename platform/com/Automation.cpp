@@ -22,6 +22,10 @@ T& At(void* address) {
     return *static_cast<T*>(address);
 }
 
+QStringView ViewOf(BSTR text) {
+    return text ? QStringView(text, At<ByteCount>(BlockOf(text)) / sizeof(char16_t)) : QStringView();
+}
+
 }  // namespace
 
 BSTR SysAllocString(QStringView text) {
@@ -40,11 +44,9 @@ void SysFreeString(BSTR text) {
         std::free(BlockOf(text));
 }
 
-QString FromBstr(BSTR text) {
-    if (!text)
-        return {};
-    return QStringView(text, At<ByteCount>(BlockOf(text)) / sizeof(char16_t)).toString();
-}
+QString FromBstr(BSTR text) { return ViewOf(text).toString(); }
+
+QStringView HandedText::view() const { return ViewOf(m_text); }
 
 QString TakeBstr(BSTR text) {
     QString result = FromBstr(text);

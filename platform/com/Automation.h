@@ -14,6 +14,24 @@ QString FromBstr(BSTR text);
 /// Converts the text and frees it.
 QString TakeBstr(BSTR text);
 
+/// A text that a callee handed over, read where it lies: a large one would cost as much again as a copy.
+class HandedText {
+public:
+    HandedText() = default;
+    explicit HandedText(BSTR text) : m_text(text) {}
+    HandedText(HandedText&& other) noexcept : m_text(std::exchange(other.m_text, nullptr)) {}
+    HandedText& operator=(HandedText&& other) noexcept {
+        std::swap(m_text, other.m_text);
+        return *this;
+    }
+    ~HandedText() { SysFreeString(m_text); }
+
+    QStringView view() const;
+
+private:
+    BSTR m_text = nullptr;
+};
+
 using VARIANT_BOOL = std::int16_t;
 inline constexpr VARIANT_BOOL VARIANT_TRUE = -1;
 inline constexpr VARIANT_BOOL VARIANT_FALSE = 0;

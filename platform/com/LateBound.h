@@ -20,6 +20,8 @@ public:
     Result<T> exchange(QStringView name, QVariantList& arguments) const {
         return as<T>(name, invoke(name, Passing::ByReference, arguments));
     }
+    /// Reads a text as the callee handed it over, with no copy.
+    Result<HandedText> getText(QStringView name, QVariantList arguments = {}) const;
     /// Calls a method whose result is of no interest.
     Status call(QStringView name, QVariantList arguments = {}) const {
         return get<std::monostate>(name, std::move(arguments));
@@ -33,6 +35,8 @@ private:
     enum class Passing { ByValue, ByReference, Assignment };
 
     Result<QVariant> invoke(QStringView name, Passing passing, QVariantList& arguments) const;
+    /// `result` is the caller's to clear.
+    Status invokeInto(VARIANT& result, QStringView name, Passing passing, QVariantList& arguments) const;
     static Failure wrongKind(QStringView name);
 
     template <class T>

@@ -22,6 +22,8 @@ TEST(LateBound, PassesValuesBothWays) {
     const QString withNul = QStringView(u"a\0é", 3).toString();
     EXPECT_EQ(*object.get<QString>(u"REPEAT", {withNul}), withNul + withNul);
     EXPECT_EQ(*object.get<int>(u"Repeat", {7, "3"}), 777);
+    EXPECT_EQ(object.getText(u"Repeat", {withNul})->view(), withNul + withNul);
+    EXPECT_EQ(object.getText(u"Repeat", {7, "3"})->view(), u"777");
 
     QVariantList arguments{"one", "two"};
     EXPECT_TRUE(object.exchange<std::monostate>(u"Swap", arguments));
@@ -40,6 +42,7 @@ TEST(LateBound, ReportsEveryWrongCallAsAFailure) {
     EXPECT_THAT(object.put(u"Repeat", {"a"}).reason(), Has("80020003"));
     EXPECT_THAT(object.call(u"Throw").reason(), Has("80004005"));
     EXPECT_EQ(object.call(u"Refuse").reason(), "Not today.");
+    EXPECT_EQ(object.getText(u"Refuse").reason(), "Not today.");
     EXPECT_THAT(object.get<int>(u"Repeat", {"a"}).reason(), Has("wrong kind"));
     EXPECT_FALSE(LateBound().call(u"Repeat"));
 }
