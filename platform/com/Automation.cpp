@@ -1,5 +1,6 @@
 #include "platform/com/Automation.h"
 
+#include "platform/utility/Memory.h"
 #include "platform/utility/Numbers.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ BSTR SysAllocString(QStringView text) {
     auto* block = size > UINT32_MAX ? nullptr : std::malloc(sizeof(ByteCount) + size + sizeof(char16_t));
     if (!block)
         throw std::bad_alloc();
+    PrepareLargeBlock(block, static_cast<qsizetype>(size));
     At<ByteCount>(block) = size;
     const auto characters = reinterpret_cast<BSTR>(static_cast<char*>(block) + sizeof(ByteCount));
     *std::copy_n(text.utf16(), text.size(), characters) = u'\0';
@@ -44,7 +46,13 @@ void SysFreeString(BSTR text) {
         std::free(BlockOf(text));
 }
 
-QString FromBstr(BSTR text) { return ViewOf(text).toString(); }
+QString FromBstr(BSTR text) {
+    const QStringView view = ViewOf(text);
+    QString copy(view.size(), Qt::Uninitialized);
+    PrepareLargeBlock(copy.data(), view.size() * qsizetype{sizeof(QChar)});
+    std::copy(view.begin(), view.end(), copy.data());
+    return copy;
+}
 
 QStringView HandedText::view() const { return ViewOf(m_text); }
 

@@ -1,5 +1,6 @@
 #include "platform/utility/Encoding.h"
 
+#include "platform/utility/Memory.h"
 #include "platform/utility/Text.h"
 
 #include <QStringDecoder>
@@ -57,6 +58,7 @@ DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
     // Room for the most that it can take, so that it is never moved; pages that are not written take no
     // memory.
     QString text(bytes.size() * std::max<qsizetype>(lineEnd.size(), 1), Qt::Uninitialized);
+    PrepareLargeBlock(text.data(), text.size() * qsizetype{sizeof(QChar)});
     QChar* end = text.data();
     const auto decode = [&](QByteArrayView part) {
         end = isUtf8 ? decoder.appendToBuffer(end, part)
@@ -95,6 +97,7 @@ QByteArray EncodeText(QStringView text, Encoding encoding, QStringView lineEnd) 
     QByteArray bytes(mark.size() +
                          encoder.requiredSpace(text.size() * std::max<qsizetype>(lineEnd.size(), 1)),
                      Qt::Uninitialized);
+    PrepareLargeBlock(bytes.data(), bytes.size());
     char* end = std::copy(mark.begin(), mark.end(), bytes.data());
     qsizetype encoded = 0;
     ForEachLineEnd(text, [&](qsizetype at, qsizetype size) {

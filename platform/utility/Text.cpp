@@ -1,5 +1,7 @@
 #include "platform/utility/Text.h"
 
+#include "platform/utility/Memory.h"
+
 #include <algorithm>
 
 QStringView TrimView(QStringView text) {
@@ -31,6 +33,7 @@ std::optional<QString> ChangedLineEnds(QStringView text, QStringView lineEnd) {
             // Room for the most that it can grow to, so that it is never moved; pages that are not written
             // take no memory.
             result.emplace().reserve(text.size() * std::max<qsizetype>(lineEnd.size(), 1));
+            PrepareLargeBlock(result->data(), result->capacity() * qsizetype{sizeof(QChar)});
         }
         result->append(text.sliced(copied, at - copied)).append(lineEnd);
         copied = at + size;
