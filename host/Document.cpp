@@ -44,7 +44,12 @@ Result<Document> Document::open(const QString& path) {
     return document;
 }
 
-void Document::setText(const QString& text) {
+void Document::setText(QStringView text) {
+    // The old text goes first, unless the new one lies in it: a large document would be held three times
+    // over.
+    const QStringView old = m_text;
+    if (text.isEmpty() || text.data() < old.data() || text.data() >= old.data() + old.size())
+        m_text = QString();
     m_text = ToCrLf(text);
     m_selection = {};
 }

@@ -83,7 +83,7 @@ VARIANT ToVariant(const QVariant& value) {
     }
 }
 
-std::optional<QVariant> FromVariant(const VARIANT& variant) {
+std::optional<QVariant> FromVariant(const VARIANT& variant, Texts texts) {
     const bool isReference = variant.vt & VT_BYREF;
     void* value = isReference ? variant.byref : const_cast<std::int64_t*>(&variant.llVal);
     if (!value)
@@ -102,11 +102,15 @@ std::optional<QVariant> FromVariant(const VARIANT& variant) {
     case VT_R4: return double{read(float{})};
     case VT_R8: return read(double{});
     case VT_BOOL: return read(VARIANT_BOOL{}) != VARIANT_FALSE;
-    case VT_BSTR: return FromBstr(read(BSTR{}));
+    case VT_BSTR: {
+        const QStringView text = ViewOf(read(BSTR{}));
+        return texts == Texts::Copied ? FromBstr(read(BSTR{}))
+                                      : QString::fromRawData(text.data(), text.size());
+    }
     case VT_DISPATCH: return QVariant::fromValue(DispatchPtr(read(static_cast<IDispatch*>(nullptr))));
     case VT_VARIANT:
         if (isReference && variant.pvarVal->vt != variant.vt)
-            return FromVariant(*variant.pvarVal);
+            return FromVariant(*variant.pvarVal, texts);
         return std::nullopt;
     default: return std::nullopt;
     }

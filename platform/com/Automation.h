@@ -128,8 +128,12 @@ using DispatchPtr = ComPtr<IDispatch>;
 void VariantClear(VARIANT& variant);
 /// The caller clears the result.
 VARIANT ToVariant(const QVariant& value);
+enum class Texts {
+    Copied,
+    InPlace,  ///< a text is a QString over the VARIANT's own characters, valid as long as they are
+};
 /// Follows references. Nothing for a type that this layer does not know.
-std::optional<QVariant> FromVariant(const VARIANT& variant);
+std::optional<QVariant> FromVariant(const VARIANT& variant, Texts texts = Texts::Copied);
 /// Stores a value where an argument passed by reference points; an argument passed by value is left alone.
 void StoreThrough(const VARIANT& reference, const QVariant& value);
 

@@ -12,6 +12,7 @@ DispatchPtr SampleObject() {
         {"Swap", [](QString& first, QString& second) { first.swap(second); }},
         {"Item", [stored] { return *stored; },
          [stored](int index, const QString& text) { *stored = text.mid(index); }},
+        {"Text", [stored] { return *stored; }, [stored](const QString& text) { *stored = text; }},
         {"Refuse", []() -> Status { return Failure{"Not today."}; }},
         {"Throw", []() -> int { throw std::runtime_error("thrown"); }},
     });
@@ -31,6 +32,8 @@ TEST(LateBound, PassesValuesBothWays) {
 
     EXPECT_TRUE(object.put(u"Item", {1, "text"}));
     EXPECT_EQ(*object.get<QString>(u"Item"), "ext");
+    EXPECT_TRUE(object.put(u"Text", {"kept"}));  // beyond the call, whose own copy is gone by then
+    EXPECT_EQ(*object.get<QString>(u"Text"), "kept");
 }
 
 TEST(LateBound, ReportsEveryWrongCallAsAFailure) {
