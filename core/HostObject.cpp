@@ -88,6 +88,10 @@ Result<HandedText> HostObject::handOverCurrentDocumentText() const {
     return Explained(ReadFailed, m_object.getText(u"Plugin_CurrentDocumentText"));
 }
 
+Status HostObject::handBackCurrentDocumentText(HandedText text) const {
+    return Explained(ChangeFailed, m_object.put(u"Plugin_CurrentDocumentText", std::move(text)));
+}
+
 Status HostObject::put_Plugin_CurrentDocumentText(QString text) const {
     QVariantList arguments{text};
     text = {};

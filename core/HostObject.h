@@ -38,6 +38,8 @@ public:
     Result<HandedText> handOverCurrentDocumentText() const;
     /// A text that is moved in is let go before the host makes its copy.
     Status put_Plugin_CurrentDocumentText(QString text) const;
+    /// The same for a text that the host handed over, which goes back with no copy.
+    Status handBackCurrentDocumentText(HandedText text) const;
     Result<QString> Plugin_CurrentDocumentSelText() const;
     Status put_Plugin_CurrentDocumentSelText(const QString& text) const;
     Status put_Plugin_CurrentDocumentSelStart(int start) const;

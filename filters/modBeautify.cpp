@@ -38,6 +38,17 @@ void BeautifyDocument(Progress& progress) {
 }
 
 void CompressDocument(Progress& progress) {
-    if (AskYesNo(CompressQuestion, Question::Warning))
-        RewriteDocument(progress, CompressHtml);
+    if (!AskYesNo(CompressQuestion, Question::Warning))
+        return;
+    // The page is compressed where the host handed it over, and handed back from there, so that it is held
+    // by the host and once here, rather than three times.
+    auto page = Host().handOverCurrentDocumentText();
+    if (!Succeeded(page))
+        return;
+    const auto size =
+        CompressHtmlInPlace(page->data(), page->view().size(), std::bind_front(&Progress::report, &progress));
+    if (!size)
+        return;
+    page->truncate(*size);
+    Succeeded(Host().handBackCurrentDocumentText(std::move(*page)));
 }

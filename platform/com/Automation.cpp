@@ -56,6 +56,13 @@ QString FromBstr(BSTR text) {
 
 QStringView HandedText::view() const { return ViewOf(m_text); }
 
+void HandedText::truncate(qsizetype size) {
+    if (!m_text || size >= view().size())
+        return;
+    At<ByteCount>(BlockOf(m_text)) = static_cast<ByteCount>(size * qsizetype{sizeof(char16_t)});
+    m_text[size] = u'\0';
+}
+
 QString TakeBstr(BSTR text) {
     QString result = FromBstr(text);
     SysFreeString(text);

@@ -27,6 +27,11 @@ public:
     ~HandedText() { SysFreeString(m_text); }
 
     QStringView view() const;
+    QChar* data() { return reinterpret_cast<QChar*>(m_text); }
+    /// Keeps the first characters only. The size must not grow.
+    void truncate(qsizetype size);
+    /// The caller frees it.
+    BSTR release() { return std::exchange(m_text, nullptr); }
 
 private:
     BSTR m_text = nullptr;

@@ -42,8 +42,19 @@ Result<HandedText> LateBound::getText(QStringView name, QVariantList arguments) 
     return wrongKind(name);
 }
 
-Status LateBound::invokeInto(VARIANT& result, QStringView name, Passing passing,
-                             QVariantList& arguments) const {
+Status LateBound::put(QStringView name, HandedText text) const {
+    VARIANT result;
+    const auto cleanUp = qScopeGuard([&] { VariantClear(result); });
+    QVariantList none;
+    return invokeInto(result, name, Passing::Assignment, none, {.vt = VT_BSTR, .bstrVal = text.release()});
+}
+
+Status LateBound::invokeInto(VARIANT& result, QStringView name, Passing passing, QVariantList& arguments,
+                             VARIANT handed) const {
+    std::vector<VARIANT> values;  // the last argument first
+    const auto cleanUp = qScopeGuard([&] { std::ranges::for_each(values, VariantClear); });
+    if (handed.vt != VT_EMPTY)
+        values.push_back(handed);
     if (!m_object)
         return CallFailure(name, E_POINTER);
     const std::u16string terminated(name.utf16(), name.size());
@@ -52,8 +63,6 @@ Status LateBound::invokeInto(VARIANT& result, QStringView name, Passing passing,
     if (const HRESULT status = m_object->GetIDsOfNames({}, &names, 1, 0, &id); Failed(status))
         return CallFailure(name, status);
 
-    std::vector<VARIANT> values;  // the last argument first
-    const auto cleanUp = qScopeGuard([&] { std::ranges::for_each(values, VariantClear); });
     std::transform(arguments.crbegin(), arguments.crend(), std::back_inserter(values), ToVariant);
     if (passing != Passing::ByReference)
         arguments.clear();  // a large text that the caller gave up goes before the callee copies it

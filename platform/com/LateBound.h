@@ -22,6 +22,8 @@ public:
     }
     /// Reads a text as the callee handed it over, with no copy.
     Result<HandedText> getText(QStringView name, QVariantList arguments = {}) const;
+    /// Assigns a text to a property with no copy on this side.
+    Status put(QStringView name, HandedText text) const;
     /// Calls a method whose result is of no interest.
     Status call(QStringView name, QVariantList arguments = {}) const {
         return get<std::monostate>(name, std::move(arguments));
@@ -36,7 +38,9 @@ private:
 
     Result<QVariant> invoke(QStringView name, Passing passing, QVariantList& arguments) const;
     /// `result` is the caller's to clear.
-    Status invokeInto(VARIANT& result, QStringView name, Passing passing, QVariantList& arguments) const;
+    /// `handed`, when not empty, is the last argument, and is cleared with the others.
+    Status invokeInto(VARIANT& result, QStringView name, Passing passing, QVariantList& arguments,
+                      VARIANT handed = {}) const;
     static Failure wrongKind(QStringView name);
 
     template <class T>

@@ -54,6 +54,7 @@ TEST(Compress, LeavesOneSpaceBetweenWordsEvenAcrossTags) {
         {"a  <  b <A\n B='>  c'>  <!-- >  d -->  <% >  e %>", "a < b <A\n B='>  c'><!-- >  d --><% >  e %>"},
         {"a  b <!-- never   closed <P>  c", "a b <!-- never   closed <P>  c"},
         {"no   tags", "no   tags"},
+        {"  <script> a  b </script>  x  y <pre> c  d </pre>", "<script> a  b </script>x y <pre> c  d </pre>"},
     };
     for (const auto& [page, expected] : cases)
         EXPECT_EQ(Compressed(page), ToCrLf(QString(expected))) << page;

@@ -34,6 +34,11 @@ TEST(LateBound, PassesValuesBothWays) {
     EXPECT_EQ(*object.get<QString>(u"Item"), "ext");
     EXPECT_TRUE(object.put(u"Text", {"kept"}));  // beyond the call, whose own copy is gone by then
     EXPECT_EQ(*object.get<QString>(u"Text"), "kept");
+
+    HandedText handed = std::move(*object.getText(u"Repeat", {"ab"}));
+    handed.truncate(3);
+    EXPECT_TRUE(object.put(u"Text", std::move(handed)));
+    EXPECT_EQ(*object.get<QString>(u"Text"), "aba");
 }
 
 TEST(LateBound, ReportsEveryWrongCallAsAFailure) {
