@@ -10,9 +10,14 @@ void PrepareLargeBlock(void* block, qsizetype bytes) {
     if (bytes < 2 * LargePage)
         return;
     static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + pageSize - 1) / pageSize * pageSize;
-    const std::uintptr_t end = (start + static_cast<std::uintptr_t>(bytes)) / pageSize * pageSize;
+    const auto offset = [](const char* address) {
+        return reinterpret_cast<std::uintptr_t>(address) % pageSize;
+    };
+    char* first = static_cast<char*>(block);
+    first += offset(first) == 0 ? 0 : pageSize - offset(first);
+    char* end = static_cast<char*>(block) + bytes;
+    end -= offset(end);
     // A system without them, or with them turned off, keeps its small pages, which is no failure.
-    madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    if (end > first)
+        madvise(first, end - first, MADV_HUGEPAGE);
 }
