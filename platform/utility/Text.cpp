@@ -46,7 +46,12 @@ std::optional<QString> ChangedLineEnds(QStringView text, QStringView lineEnd) {
 }  // namespace
 
 QString WithLineEnds(QStringView text, QStringView lineEnd) {
-    return ChangedLineEnds(text, lineEnd).value_or(text.toString());
+    if (auto changed = ChangedLineEnds(text, lineEnd))
+        return std::move(*changed);
+    QString copy(text.size(), Qt::Uninitialized);
+    PrepareLargeBlock(copy.data(), text.size() * qsizetype{sizeof(QChar)});
+    std::copy(text.begin(), text.end(), copy.data());
+    return copy;
 }
 
 QString WithLineEnds(const QString& text, QStringView lineEnd) {
