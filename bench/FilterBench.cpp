@@ -7,8 +7,11 @@
 #include "platform/utility/Text.h"
 #include "tests/support/Programs.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -84,23 +87,92 @@ Ratio TenTimes(const std::string& what, Filter filter, const Input& input) {
     return {"Filters: ten times " + what, 13, Run(filter, input, 10 * Size), Run(filter, input, Size)};
 }
 
+// Whole runs of the program against those that people use instead, on real documents. bench/run installs
+// them, with the documentation of nodejs.
+
+const QString NodeDocumentation = "/usr/share/doc/nodejs/api/";
+constexpr qsizetype NodePageSize = 8'400'000;
+
+/// Ours stands beside the benchmarks; the others are found on the PATH.
+QString ProgramPath(const QString& name) {
+    const QString ours = QStandardPaths::findExecutable(name, {QCoreApplication::applicationDirPath()});
+    return ours.isEmpty() ? name : ours;
+}
+
+/// The whole documentation on one page, followed by as many of its single pages as reach the size.
+/// Empty when the documentation is not installed.
+QString NodePage() {
+    static const TempFolder folder;
+    static const QString path = [] {
+        const QDir pages(NodeDocumentation);
+        QByteArray page = ReadFile(pages.filePath("all.html")).valueOr({});
+        for (const QString& name : pages.entryList({"*.html"}, QDir::Files, QDir::Name))
+            if (!page.isEmpty() && page.size() < NodePageSize && name != "all.html" && name != "index.html")
+                page += ReadFile(pages.filePath(name)).valueOr({});
+        return page.isEmpty() ? QString() : folder.write("node.html", page);
+    }();
+    return path;
+}
+
+/// Four long chapters of it, in RTF as pandoc writes it.
+QString NodeLetter() {
+    static const TempFolder folder;
+    static const QString path = [] {
+        QStringList arguments{"--standalone", "--from=html", "--to=rtf", "--output", folder.path("node.rtf")};
+        for (const char* chapter : {"fs", "http", "crypto", "stream"})
+            arguments << NodeDocumentation + chapter + ".html";
+        QProcess pandoc;
+        pandoc.setStandardErrorFile(QProcess::nullDevice());  // it cannot show the pictures
+        pandoc.start("pandoc", arguments);
+        const bool made = pandoc.waitForFinished(PatienceMilliseconds) && pandoc.exitCode() == 0;
+        return made ? folder.path("node.rtf") : QString();
+    }();
+    return path;
+}
+
+/// Runs a program to its end with no display, as from a script, its output going nowhere. `status` is the
+/// greatest exit status that counts as success.
+bool RunToEnd(QProcess& program, const QString& name, const QStringList& arguments, int status = 0) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(variable);
+    program.setProcessEnvironment(environment);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.start(ProgramPath(name), arguments);
+    return program.waitForFinished(PatienceMilliseconds) && program.exitStatus() == QProcess::NormalExit &&
+           program.exitCode() <= status;
+}
+
+/// `file` gives the document that the arguments end with.
+Timed WholeRuns(const QString& name, const QStringList& arguments, const std::function<QString()>& file,
+                int status = 0) {
+    return [=](benchmark::State& state) {
+        const QString path = file();
+        for (auto _ : state) {
+            QProcess program;
+            if (path.isEmpty() || !RunToEnd(program, name, arguments + QStringList{path}, status)) {
+                state.SkipWithError(qPrintable(name + " did not run: bench/run installs it"));
+                break;
+            }
+        }
+    };
+}
+
 /// In bytes, as GNU time reports it.
 double PeakMemoryOfCompress(const QString& file) {
     QProcess program;
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.start("time", {"--format=%M", QCoreApplication::applicationDirPath() + "/hexlume", "--member",
-                           "Compress", "--yes", file});
-    if (!program.waitForFinished() || program.exitCode() != 0)
+    if (file.isEmpty() ||
+        !RunToEnd(program, "time",
+                  {"--format=%M", ProgramPath("hexlume"), "--member", "Compress", "--yes", file}))
         return NAN;
     return 1024 * program.readAllStandardError().trimmed().split('\n').last().toDouble();
 }
 
 double MemoryPerByte() {
     const TempFolder folder;
-    const QByteArray page = WithLineEnds(Page(FullSize), u"\n").toUtf8();
-    const double extra = PeakMemoryOfCompress(folder.write("large.html", page)) -
-                         PeakMemoryOfCompress(folder.write("empty.html", {}));
-    return extra / static_cast<double>(page.size());
+    const double extra =
+        PeakMemoryOfCompress(NodePage()) - PeakMemoryOfCompress(folder.write("empty.html", {}));
+    return extra / static_cast<double>(QFileInfo(NodePage()).size());
 }
 
 const Ratio speeds[] = {
@@ -122,6 +194,20 @@ const Ratio growth[] = {
              Repeating("{{\\fonttbl\\f1 ", {"name", "\\pard\\f1\\f0"})),
 };
 
-const Target memory("Filters: memory of a whole Compress run / the file's size", 12, MemoryPerByte);
+// With its peak of memory, of which each copy of the text as a QString takes twice the size of the file.
+const Target memory("Filters: memory of a whole Compress run / the file's size, 8.8 MB nodejs page", 6,
+                    MemoryPerByte);
+
+const Ratio peers[] = {
+    {"Filters, whole runs: Compress / minify, 8.8 MB nodejs page", 0.7,
+     WholeRuns("hexlume", {"--member", "Compress", "--yes"}, NodePage),
+     WholeRuns("minify", {"--type", "html"}, NodePage)},
+    {"Filters, whole runs: Beautify / tidy, 8.8 MB nodejs page", 1,
+     WholeRuns("hexlume", {"--member", "Beautify"}, NodePage),
+     WholeRuns("tidy", {"-quiet", "-indent"}, NodePage, 1)},  // 1: it found something to warn of
+    {"Filters, whole runs: RTF to HTML / unrtf, 1.8 MB letter", 1,
+     WholeRuns("hexlume", {"--member", "RTF2HTML", "--parameter"}, NodeLetter),
+     WholeRuns("unrtf", {"--nopict", "--html"}, NodeLetter)},
+};
 
 }  // namespace

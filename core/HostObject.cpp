@@ -86,8 +86,18 @@ Result<QString> HostObject::Plugin_CurrentDocumentText() const {
     return Explained(ReadFailed, m_object.get<QString>(u"Plugin_CurrentDocumentText"));
 }
 
-Status HostObject::put_Plugin_CurrentDocumentText(const QString& text) const {
-    return Explained(ChangeFailed, m_object.put(u"Plugin_CurrentDocumentText", {text}));
+Result<HandedText> HostObject::handOverCurrentDocumentText() const {
+    return Explained(ReadFailed, m_object.getText(u"Plugin_CurrentDocumentText"));
+}
+
+Status HostObject::handBackCurrentDocumentText(HandedText text) const {
+    return Explained(ChangeFailed, m_object.put(u"Plugin_CurrentDocumentText", std::move(text)));
+}
+
+Status HostObject::put_Plugin_CurrentDocumentText(QString text) const {
+    QVariantList arguments{text};
+    text = {};
+    return Explained(ChangeFailed, m_object.put(u"Plugin_CurrentDocumentText", std::move(arguments)));
 }
 
 Result<QString> HostObject::Plugin_CurrentDocumentSelText() const {

@@ -34,7 +34,12 @@ public:
     Result<QString> Plugin_DocumentText(int number) const;
     QString Plugin_CurrentDocumentFilename() const;
     Result<QString> Plugin_CurrentDocumentText() const;
-    Status put_Plugin_CurrentDocumentText(const QString& text) const;
+    /// The same without a copy, for a whole document that is read once.
+    Result<HandedText> handOverCurrentDocumentText() const;
+    /// A text that is moved in is let go before the host makes its copy.
+    Status put_Plugin_CurrentDocumentText(QString text) const;
+    /// The same for a text that the host handed over, which goes back with no copy.
+    Status handBackCurrentDocumentText(HandedText text) const;
     Result<QString> Plugin_CurrentDocumentSelText() const;
     Status put_Plugin_CurrentDocumentSelText(const QString& text) const;
     Status put_Plugin_CurrentDocumentSelStart(int start) const;

@@ -19,9 +19,13 @@ bool SameName(QStringView one, QStringView other) {
     return one.size() == other.size() && one.compare(other, Qt::CaseInsensitive) == 0;
 }
 
-bool HasVerbatimContents(QStringView name) {
+/// The element's own name, which does not lie in the page: one that is written over as it is read has other
+/// text there by then. Empty for an element whose contents are markup.
+QStringView VerbatimElement(QStringView name) {
     static constexpr QStringView elements[] = {u"SCRIPT", u"STYLE", u"PRE", u"TEXTAREA"};
-    return std::ranges::any_of(elements, [&](QStringView element) { return SameName(name, element); });
+    const auto* element =
+        std::ranges::find_if(elements, [&](QStringView element) { return SameName(name, element); });
+    return element == std::end(elements) ? QStringView() : *element;
 }
 
 }  // namespace
@@ -76,8 +80,8 @@ Piece TagScanner::takeTag() {
     tag.name = name;
     tag.isEndTag = isEndTag;
     tag.isClosed = isClosed;
-    if (!isEndTag && HasVerbatimContents(name))
-        m_verbatimElement = name;
+    if (!isEndTag)
+        m_verbatimElement = VerbatimElement(name);
     return tag;
 }
 

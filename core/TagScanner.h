@@ -34,6 +34,7 @@ constexpr bool IsHtmlSpace(QChar character) {
 }
 
 /// Cuts a page into pieces, in linear time. Joined again they are the page, which must outlive them.
+/// It reads nothing before the piece that it gives next, so what lies before may be written over.
 ///
 /// A "<" that starts no tag is text. A ">" in a quoted value or a server block does not end a tag.
 /// A quote opens a value only after "=", and only if it is closed.

@@ -9,6 +9,17 @@ constexpr QStringView LineEnd = u"\r\n";
 
 constexpr auto IsSpaceOrTab = [](QChar character) { return character == u' ' || character == u'\t'; };
 
+/// Its name for the tag definitions runs up to white space or its ">", so that "<BR/>" is no "BR".
+QStringView NameOf(const Piece& tag) {
+    const QStringView inside = tag.text.sliced(tag.isEndTag ? 2 : 1).chopped(tag.isClosed ? 1 : 0);
+    return inside.first(std::find_if(inside.begin(), inside.end(), IsHtmlSpace) - inside.begin());
+}
+
+bool IsScriptOrStyle(QStringView name) {
+    return name.compare(u"SCRIPT", Qt::CaseInsensitive) == 0 ||
+           name.compare(u"STYLE", Qt::CaseInsensitive) == 0;
+}
+
 /// The position of the first CR LF, or the size of the text.
 qsizetype EndOfLine(QStringView text) {
     const auto* end = std::adjacent_find(text.begin(), text.end(), [](QChar first, QChar second) {
@@ -41,7 +52,7 @@ private:
             m_output += piece.text;
             return;
         }
-        if (!m_inVerbatimElement && !m_afterText && atLineStart())
+        if (!keepsInside() && !m_afterText && atLineStart())
             indent();
         m_afterText = isText;
 
@@ -69,18 +80,21 @@ private:
         }
     }
 
-    /// Nothing is added or taken on the inner side of the tags of an element with verbatim contents.
+    /// Nothing is added or taken on the inner side of the start tag of an element with verbatim contents,
+    /// nor on that of the end tag of PRE and TEXTAREA. The end tag of SCRIPT or STYLE is placed like any
+    /// other.
     void writeTag(const Piece& tag) {
-        const TagLayout layout = m_tags.layoutOf(tag.name);
+        const TagLayout layout = m_tags.layoutOf(NameOf(tag));
         if (layout.indents && tag.isEndTag && m_indentLevel > 0)
             --m_indentLevel;
-        if (!m_inVerbatimElement)
+        if (!keepsInside())
             layout.isBlock ? startLine() : separateInlineTag(tag);
         writeOnOneLine(tag.text);
         if (layout.indents && !tag.isEndTag)
             ++m_indentLevel;
 
         m_inVerbatimElement = m_scanner.verbatimContentsFollow();
+        m_placesEndTag = m_inVerbatimElement && IsScriptOrStyle(tag.name);
         m_afterBlockTag = layout.isBlock && !m_inVerbatimElement;
         if (!layout.isBlock && !m_inVerbatimElement)
             repeatSpaceAt(tag.end());
@@ -124,6 +138,8 @@ private:
             m_output += u' ';
     }
 
+    bool keepsInside() const { return m_inVerbatimElement && !m_placesEndTag; }
+
     bool atLineStart() const {
         const QStringView written = m_output.view();
         return written.endsWith(u'\n') && written.chopped(1).endsWith(u'\r');
@@ -139,6 +155,7 @@ private:
     bool m_afterText = false;
     bool m_afterBlockTag = false;
     bool m_inVerbatimElement = false;
+    bool m_placesEndTag = false;  ///< of the verbatim element, whose contents are a script or a style sheet
 };
 
 }  // namespace

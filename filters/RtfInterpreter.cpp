@@ -49,22 +49,35 @@ consteval quint64 operator""_word(const char16_t* word, size_t size) {
 void RtfInterpreter::closeGroup() {
     m_tags.CloseRTFGroupTags(m_groupLevel);
     --m_groupLevel;
-    while (m_destination.level != None && m_groupLevel < m_destination.level)
-        m_destination = std::exchange(m_afterDestination, {});
+    while (m_destination.level != None && m_groupLevel < m_destination.level) {
+        m_destination = m_outerDestinations.empty() ? Destination{} : m_outerDestinations.back();
+        if (!m_outerDestinations.empty())
+            m_outerDestinations.pop_back();
+    }
 }
 
+/// A table or the title ends in the header, unless it stands in a skipped group, which then goes on.
 void RtfInterpreter::enter(ScanState state, int tableIndex) {
+    if (isIn(ScanState::SkippedDestination) || isIn(ScanState::SkippedObject))
+        m_outerDestinations.push_back(m_destination);
+    else
+        m_outerDestinations.clear();
     m_destination = {state, m_groupLevel};
-    m_afterDestination = {};
     m_tableIndex = tableIndex;
 }
 
 void RtfInterpreter::skipGroup(ScanState state) {
-    m_afterDestination = std::exchange(m_destination, {state, m_groupLevel});
+    m_outerDestinations.push_back(std::exchange(m_destination, {state, m_groupLevel}));
 }
 
-void RtfInterpreter::enterBodyAtOuterText() {
-    if (isIn(ScanState::Header) && m_groupLevel == 1)
+void RtfInterpreter::enterBody() {
+    m_destination = {ScanState::Body, None};
+    m_outerDestinations.clear();  // nothing ends the body
+}
+
+/// Some files put their first paragraph in a group of its own, with no word that starts it.
+void RtfInterpreter::enterBodyAtText() {
+    if (isIn(ScanState::Header))
         enterBody();
 }
 
@@ -76,7 +89,7 @@ void RtfInterpreter::text(QStringView characters) {
         const auto* visible =
             std::ranges::find_if(characters, [](QChar character) { return character > u' '; });
         if (visible != characters.end())
-            enterBodyAtOuterText();
+            enterBodyAtText();
     }
     switch (m_destination.state) {
     case ScanState::Body: return bodyText(characters);
@@ -107,6 +120,13 @@ void RtfInterpreter::bodyText(QStringView characters) {
     }
 }
 
+/// Entry 0 stays, and counts.
+void RtfInterpreter::restartColorTable() {
+    const RTFColor first = m_tables.ColorTable.at(0);
+    m_tables.ColorTable = {};
+    m_tables.ColorTable.define(0) = first;
+}
+
 void RtfInterpreter::colorTableText(QStringView characters) {
     for (qsizetype entries = characters.count(u';'); entries > 0; --entries) {
         if (m_tableIndex != None)
@@ -117,7 +137,7 @@ void RtfInterpreter::colorTableText(QStringView characters) {
 
 /// Where a plain character would go.
 void RtfInterpreter::put(QStringView html) {
-    enterBodyAtOuterText();
+    enterBodyAtText();
     if (isIn(ScanState::Body)) {
         m_output += html;
     } else if (isIn(ScanState::Title)) {
@@ -160,11 +180,16 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
     case u"fonttbl"_word: return enter(ScanState::FontTable, None);
     case u"stylesheet"_word: return enter(ScanState::Stylesheet, None);
     case u"title"_word: return enter(ScanState::Title, None);
-    case u"colortbl"_word: m_tables.ColorTable = {}; return enter(ScanState::ColorTable, 0);
+    case u"colortbl"_word: restartColorTable(); return enter(ScanState::ColorTable, 0);
     case u"object"_word:
     case u"pict"_word:
-        if (isIn(ScanState::Body))
+        if (isIn(ScanState::Body) || isIn(ScanState::Header))
             skipGroup(ScanState::SkippedObject);
+        return;
+    // The author, the company and the like; the title inside is read all the same.
+    case u"info"_word:
+        if (isIn(ScanState::Body) || isIn(ScanState::Header))
+            skipGroup(ScanState::SkippedDestination);
         return;
 
     case u"red"_word: m_tables.ColorTable.define(m_tableIndex).Red = code.value; return;
@@ -214,10 +239,12 @@ void RtfInterpreter::interpretSymbol(const RtfCode& code) {
     case u'\n': return putInBody(LineBreak);
     case u'{':
     case u'}':
-    case u'\\': enterBodyAtOuterText(); return putInBody(code.word);
+    case u'\\': enterBodyAtText(); return putInBody(code.word);
     case u'*':
         // In the tables it marks what is no part of a font's name, or of the paragraph style before it.
-        if (isIn(ScanState::Body) || isIn(ScanState::FontTable) || isIn(ScanState::Stylesheet))
+        // In the header it keeps such things as the name of the writing program out of the body.
+        if (isIn(ScanState::Body) || isIn(ScanState::Header) || isIn(ScanState::FontTable) ||
+            isIn(ScanState::Stylesheet))
             skipGroup(ScanState::SkippedDestination);
         return;
     default: return;
@@ -257,13 +284,15 @@ void RtfInterpreter::setNumbered(RTFTag type, int RTFStyle::*field, int number) 
 }
 
 void RtfInterpreter::setSize(int halfPoints) {
+    // A size of 0 or below is none, so the text goes back to the default size.
+    halfPoints = std::max(halfPoints, 0);
     if (RTFStyle* style = styleBeingDefined()) {
         style->Size = halfPoints;
     } else if (isIn(ScanState::Body)) {
         if (m_tables.DefaultFontSize == 0)
             m_tables.DefaultFontSize = halfPoints;
         m_tags.CloseRTFTag(RTFTag::Size, m_groupLevel);
-        if (halfPoints != m_tables.DefaultFontSize)
+        if (halfPoints != 0 && halfPoints != m_tables.DefaultFontSize)
             m_tags.OpenRTFTag(RTFTag::Size, m_groupLevel, halfPoints);
     }
 }

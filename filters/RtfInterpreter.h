@@ -57,10 +57,11 @@ private:
     bool isIn(ScanState state) const { return m_destination.state == state; }
     void enter(ScanState state, int tableIndex);
     void skipGroup(ScanState state);
-    void enterBody() { m_destination = {ScanState::Body, None}; }
-    void enterBodyAtOuterText();
+    void enterBody();
+    void enterBodyAtText();
 
     void bodyText(QStringView characters);
+    void restartColorTable();
     void colorTableText(QStringView characters);
     void put(QStringView html);
     void putInBody(QStringView html);
@@ -88,7 +89,8 @@ private:
 
     int m_groupLevel = 0;
     Destination m_destination{ScanState::Header, 0};
-    Destination m_afterDestination;
+    /// Those that the current one interrupts, the innermost last.
+    std::vector<Destination> m_outerDestinations;
     int m_tableIndex = None;  ///< of the font, colour or style being defined
     int m_firstLineIndent = 0;
 };

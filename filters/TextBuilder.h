@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/utility/Memory.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -54,6 +56,7 @@ private:
         m_storage.reserve(capacity);  // resize alone would round it up to a power of two
         m_storage.resize(capacity);
         m_characters = m_storage.data();
+        PrepareLargeBlock(m_characters, capacity * qsizetype{sizeof(QChar)});
     }
 
     QString m_storage;

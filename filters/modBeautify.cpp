@@ -18,11 +18,12 @@ using Rewrite = std::function<std::optional<QString>(QStringView page, const Rep
 
 void RewriteDocument(Progress& progress, const Rewrite& rewrite) {
     std::optional<QString> output;
-    // The old text is let go before the host makes its copies of the new one.
-    if (const auto page = Host().Plugin_CurrentDocumentText(); Succeeded(page))
-        output = rewrite(*page, std::bind_front(&Progress::report, &progress));
+    // The old text is let go before the host makes its copy of the new one, and the new one as soon as it has
+    // been handed over: each copy of a large document costs twice its file's size.
+    if (const auto page = Host().handOverCurrentDocumentText(); Succeeded(page))
+        output = rewrite(page->view(), std::bind_front(&Progress::report, &progress));
     if (output)
-        Succeeded(Host().put_Plugin_CurrentDocumentText(*output));
+        Succeeded(Host().put_Plugin_CurrentDocumentText(std::move(*output)));
 }
 
 }  // namespace
@@ -37,6 +38,17 @@ void BeautifyDocument(Progress& progress) {
 }
 
 void CompressDocument(Progress& progress) {
-    if (AskYesNo(CompressQuestion, Question::Warning))
-        RewriteDocument(progress, CompressHtml);
+    if (!AskYesNo(CompressQuestion, Question::Warning))
+        return;
+    // The page is compressed where the host handed it over, and handed back from there, so that it is held
+    // by the host and once here, rather than three times.
+    auto page = Host().handOverCurrentDocumentText();
+    if (!Succeeded(page))
+        return;
+    const auto size =
+        CompressHtmlInPlace(page->data(), page->view().size(), std::bind_front(&Progress::report, &progress));
+    if (!size)
+        return;
+    page->truncate(*size);
+    Succeeded(Host().handBackCurrentDocumentText(std::move(*page)));
 }

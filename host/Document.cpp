@@ -9,10 +9,14 @@
 
 namespace {
 
-QString UsualLineEnd(QStringView text) {
-    const qsizetype pairs = text.count(CrLf);
-    const qsizetype feeds = text.count(u'\n') - pairs;
-    const qsizetype returns = text.count(u'\r') - pairs;
+/// Line ends are the same bytes in both encodings.
+QString UsualLineEnd(QByteArrayView text) {
+    qsizetype pairs = 0;
+    qsizetype feeds = 0;
+    qsizetype returns = 0;
+    ForEachLineEnd(text, [&](qsizetype at, qsizetype size) {
+        ++(size == 2 ? pairs : text[at] == u'\n' ? feeds : returns);
+    });
     if (pairs >= feeds && pairs >= returns)
         return CrLf;
     return feeds >= returns ? "\n" : "\r";
@@ -28,19 +32,24 @@ qsizetype Advance(QStringView text, qsizetype position, qsizetype steps) {
 }  // namespace
 
 Result<Document> Document::open(const QString& path) {
-    const auto bytes = ReadFile(path);
+    auto bytes = ReadFile(path);
     if (!bytes)
         return bytes.failure();
-    const DecodedText decoded = DecodeText(*bytes);
     Document document(GetFileName(path));
     document.m_path = QFileInfo(path).absoluteFilePath();
-    document.m_lineEnd = UsualLineEnd(decoded.text);
+    document.m_lineEnd = UsualLineEnd(*bytes);
+    DecodedText decoded = DecodeText(*bytes, CrLf);
     document.m_encoding = decoded.encoding;
-    document.setText(decoded.text);
+    document.m_text = std::move(decoded.text);
     return document;
 }
 
-void Document::setText(const QString& text) {
+void Document::setText(QStringView text) {
+    // The old text goes first, unless the new one lies in it: a large document would be held three times
+    // over.
+    const QStringView old = m_text;
+    if (text.isEmpty() || text.data() < old.data() || text.data() >= old.data() + old.size())
+        m_text = QString();
     m_text = ToCrLf(text);
     m_selection = {};
 }
@@ -70,7 +79,7 @@ void Document::replaceSelection(const QString& text) {
     m_selection = {m_selection.start + lines.size(), 0};
 }
 
-QByteArray Document::bytes() const { return EncodeText(WithLineEnds(m_text, m_lineEnd), m_encoding); }
+QByteArray Document::bytes() const { return EncodeText(m_text, m_encoding, m_lineEnd); }
 
 Status Document::saveAs(const QString& path) {
     Status saved = WriteFile(path, bytes());

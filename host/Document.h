@@ -24,7 +24,7 @@ public:
     bool isUnsaved() const { return m_path.isEmpty() && !m_text.isEmpty(); }
 
     const QString& text() const { return m_text; }
-    void setText(const QString& text);
+    void setText(QStringView text);
 
     Selection selection() const { return m_selection; }
     /// Kept within the text.

@@ -88,7 +88,7 @@ Members DocumentMembers(Workspace& workspace) {
         {"Plugin_DocumentText", ReadNumbered(workspace, &Document::text)},
         {"Plugin_CurrentDocumentFilename", ReadCurrent(workspace, &Document::path)},
         {"Plugin_CurrentDocumentText", ReadCurrent(workspace, &Document::text),
-         ChangeCurrent<QString>(workspace, &Document::setText)},
+         ChangeCurrent<QStringView>(workspace, &Document::setText)},
         {"Plugin_CurrentDocumentSelText", ReadCurrent(workspace, &Document::selectedText),
          ChangeCurrent<QString>(workspace, &Document::replaceSelection)},
         {"Plugin_CurrentDocumentSelStart", {}, ChangeCurrent<int>(workspace, moveCaret)},

@@ -1,5 +1,6 @@
 #include "platform/com/Automation.h"
 
+#include "platform/utility/Memory.h"
 #include "platform/utility/Numbers.h"
 
 #include <algorithm>
@@ -22,6 +23,10 @@ T& At(void* address) {
     return *static_cast<T*>(address);
 }
 
+QStringView ViewOf(BSTR text) {
+    return text ? QStringView(text, At<ByteCount>(BlockOf(text)) / sizeof(char16_t)) : QStringView();
+}
+
 }  // namespace
 
 BSTR SysAllocString(QStringView text) {
@@ -29,6 +34,7 @@ BSTR SysAllocString(QStringView text) {
     auto* block = size > UINT32_MAX ? nullptr : std::malloc(sizeof(ByteCount) + size + sizeof(char16_t));
     if (!block)
         throw std::bad_alloc();
+    PrepareLargeBlock(block, static_cast<qsizetype>(size));
     At<ByteCount>(block) = size;
     const auto characters = reinterpret_cast<BSTR>(static_cast<char*>(block) + sizeof(ByteCount));
     *std::copy_n(text.utf16(), text.size(), characters) = u'\0';
@@ -41,9 +47,20 @@ void SysFreeString(BSTR text) {
 }
 
 QString FromBstr(BSTR text) {
-    if (!text)
-        return {};
-    return QStringView(text, At<ByteCount>(BlockOf(text)) / sizeof(char16_t)).toString();
+    const QStringView view = ViewOf(text);
+    QString copy(view.size(), Qt::Uninitialized);
+    PrepareLargeBlock(copy.data(), view.size() * qsizetype{sizeof(QChar)});
+    std::copy(view.begin(), view.end(), copy.data());
+    return copy;
+}
+
+QStringView HandedText::view() const { return ViewOf(m_text); }
+
+void HandedText::truncate(qsizetype size) {
+    if (!m_text || size >= view().size())
+        return;
+    At<ByteCount>(BlockOf(m_text)) = static_cast<ByteCount>(size * qsizetype{sizeof(char16_t)});
+    m_text[size] = u'\0';
 }
 
 QString TakeBstr(BSTR text) {
@@ -73,7 +90,7 @@ VARIANT ToVariant(const QVariant& value) {
     }
 }
 
-std::optional<QVariant> FromVariant(const VARIANT& variant) {
+std::optional<QVariant> FromVariant(const VARIANT& variant, Texts texts) {
     const bool isReference = variant.vt & VT_BYREF;
     void* value = isReference ? variant.byref : const_cast<std::int64_t*>(&variant.llVal);
     if (!value)
@@ -92,11 +109,15 @@ std::optional<QVariant> FromVariant(const VARIANT& variant) {
     case VT_R4: return double{read(float{})};
     case VT_R8: return read(double{});
     case VT_BOOL: return read(VARIANT_BOOL{}) != VARIANT_FALSE;
-    case VT_BSTR: return FromBstr(read(BSTR{}));
+    case VT_BSTR: {
+        const QStringView text = ViewOf(read(BSTR{}));
+        return texts == Texts::Copied ? FromBstr(read(BSTR{}))
+                                      : QString::fromRawData(text.data(), text.size());
+    }
     case VT_DISPATCH: return QVariant::fromValue(DispatchPtr(read(static_cast<IDispatch*>(nullptr))));
     case VT_VARIANT:
         if (isReference && variant.pvarVal->vt != variant.vt)
-            return FromVariant(*variant.pvarVal);
+            return FromVariant(*variant.pvarVal, texts);
         return std::nullopt;
     default: return std::nullopt;
     }

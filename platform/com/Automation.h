@@ -14,6 +14,29 @@ QString FromBstr(BSTR text);
 /// Converts the text and frees it.
 QString TakeBstr(BSTR text);
 
+/// A text that a callee handed over, read where it lies: a large one would cost as much again as a copy.
+class HandedText {
+public:
+    HandedText() = default;
+    explicit HandedText(BSTR text) : m_text(text) {}
+    HandedText(HandedText&& other) noexcept : m_text(std::exchange(other.m_text, nullptr)) {}
+    HandedText& operator=(HandedText&& other) noexcept {
+        std::swap(m_text, other.m_text);
+        return *this;
+    }
+    ~HandedText() { SysFreeString(m_text); }
+
+    QStringView view() const;
+    QChar* data() { return reinterpret_cast<QChar*>(m_text); }
+    /// Keeps the first characters only. The size must not grow.
+    void truncate(qsizetype size);
+    /// The caller frees it.
+    BSTR release() { return std::exchange(m_text, nullptr); }
+
+private:
+    BSTR m_text = nullptr;
+};
+
 using VARIANT_BOOL = std::int16_t;
 inline constexpr VARIANT_BOOL VARIANT_TRUE = -1;
 inline constexpr VARIANT_BOOL VARIANT_FALSE = 0;
@@ -110,8 +133,12 @@ using DispatchPtr = ComPtr<IDispatch>;
 void VariantClear(VARIANT& variant);
 /// The caller clears the result.
 VARIANT ToVariant(const QVariant& value);
+enum class Texts {
+    Copied,
+    InPlace,  ///< a text is a QString over the VARIANT's own characters, valid as long as they are
+};
 /// Follows references. Nothing for a type that this layer does not know.
-std::optional<QVariant> FromVariant(const VARIANT& variant);
+std::optional<QVariant> FromVariant(const VARIANT& variant, Texts texts = Texts::Copied);
 /// Stores a value where an argument passed by reference points; an argument passed by value is left alone.
 void StoreThrough(const VARIANT& reference, const QVariant& value);
 

@@ -46,7 +46,7 @@ HRESULT DispatchTable::invoke(DISPID id, std::uint16_t flags, const DISPPARAMS* 
     };
     DispatchCall call;
     for (std::uint32_t index = 0; index < parameters->cArgs; ++index) {
-        const auto value = FromVariant(argument(index));
+        const auto value = FromVariant(argument(index), Texts::InPlace);  // the handler copies what it keeps
         if (!value)
             return DISP_E_TYPEMISMATCH;
         call.arguments.append(*value);

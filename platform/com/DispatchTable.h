@@ -16,8 +16,10 @@ struct DispatchCall {
     QString failure;  // the description that goes with DISP_E_EXCEPTION
 };
 
-/// A lambda as the body of a member. Its parameters are the types that Coerce knows: one taken by
-/// non-const reference is handed back, and a std::optional may be left out. It may return a Result.
+/// A lambda as the body of a member. Its parameters are the types that Coerce knows, or a QStringView that
+/// lasts as long as the call: one taken by non-const reference is handed back, and a std::optional may be
+/// left out. It may return a Result. The arguments of a call that takes it as it comes are valid as long as
+/// the call.
 class DispatchHandler {
 public:
     DispatchHandler() = default;
@@ -66,6 +68,17 @@ private:
         if (!coerced)
             return DISP_E_TYPEMISMATCH;
         value = std::move(*coerced);
+        if constexpr (std::is_same_v<T, QString>)
+            value.detach();  // its characters are the caller's, which go when the call ends
+        return S_OK;
+    }
+    /// A text that is read during the call only, where the caller keeps it.
+    static HRESULT take(const DispatchCall& call, int index, QStringView& value) {
+        if (index >= call.arguments.size())
+            return DISP_E_BADPARAMCOUNT;
+        if (call.arguments[index].typeId() != QMetaType::QString)
+            return DISP_E_TYPEMISMATCH;
+        value = *static_cast<const QString*>(call.arguments[index].constData());
         return S_OK;
     }
     template <class T>

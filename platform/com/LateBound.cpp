@@ -21,6 +21,40 @@ Failure LateBound::wrongKind(QStringView name) {
 }
 
 Result<QVariant> LateBound::invoke(QStringView name, Passing passing, QVariantList& arguments) const {
+    VARIANT result;
+    const auto cleanUp = qScopeGuard([&] { VariantClear(result); });
+    if (const Status called = invokeInto(result, name, passing, arguments); !called)
+        return called.failure();
+    if (auto value = FromVariant(result))
+        return std::move(*value);
+    return wrongKind(name);
+}
+
+Result<HandedText> LateBound::getText(QStringView name, QVariantList arguments) const {
+    VARIANT result;
+    const auto cleanUp = qScopeGuard([&] { VariantClear(result); });
+    if (const Status called = invokeInto(result, name, Passing::ByValue, arguments); !called)
+        return called.failure();
+    if (result.vt == VT_BSTR)
+        return HandedText(std::exchange(result, {}).bstrVal);
+    if (const auto value = FromVariant(result); value && Coerce<QString>(*value))
+        return HandedText(SysAllocString(*Coerce<QString>(*value)));
+    return wrongKind(name);
+}
+
+Status LateBound::put(QStringView name, HandedText text) const {
+    VARIANT result;
+    const auto cleanUp = qScopeGuard([&] { VariantClear(result); });
+    QVariantList none;
+    return invokeInto(result, name, Passing::Assignment, none, {.vt = VT_BSTR, .bstrVal = text.release()});
+}
+
+Status LateBound::invokeInto(VARIANT& result, QStringView name, Passing passing, QVariantList& arguments,
+                             VARIANT handed) const {
+    std::vector<VARIANT> values;  // the last argument first
+    const auto cleanUp = qScopeGuard([&] { std::ranges::for_each(values, VariantClear); });
+    if (handed.vt != VT_EMPTY)
+        values.push_back(handed);
     if (!m_object)
         return CallFailure(name, E_POINTER);
     const std::u16string terminated(name.utf16(), name.size());
@@ -29,13 +63,9 @@ Result<QVariant> LateBound::invoke(QStringView name, Passing passing, QVariantLi
     if (const HRESULT status = m_object->GetIDsOfNames({}, &names, 1, 0, &id); Failed(status))
         return CallFailure(name, status);
 
-    std::vector<VARIANT> values;  // the last argument first
-    VARIANT result;
-    const auto cleanUp = qScopeGuard([&] {
-        std::ranges::for_each(values, VariantClear);
-        VariantClear(result);
-    });
     std::transform(arguments.crbegin(), arguments.crend(), std::back_inserter(values), ToVariant);
+    if (passing != Passing::ByReference)
+        arguments.clear();  // a large text that the caller gave up goes before the callee copies it
     std::vector<VARIANT> references;
     if (passing == Passing::ByReference)
         for (VARIANT& value : values)
@@ -59,7 +89,5 @@ Result<QVariant> LateBound::invoke(QStringView name, Passing passing, QVariantLi
 
     std::transform(references.crbegin(), references.crend(), arguments.begin(),
                    [](const VARIANT& reference) { return FromVariant(reference).value_or(QVariant()); });
-    if (auto value = FromVariant(result))
-        return std::move(*value);
-    return wrongKind(name);
+    return {};
 }

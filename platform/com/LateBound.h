@@ -20,6 +20,10 @@ public:
     Result<T> exchange(QStringView name, QVariantList& arguments) const {
         return as<T>(name, invoke(name, Passing::ByReference, arguments));
     }
+    /// Reads a text as the callee handed it over, with no copy.
+    Result<HandedText> getText(QStringView name, QVariantList arguments = {}) const;
+    /// Assigns a text to a property with no copy on this side.
+    Status put(QStringView name, HandedText text) const;
     /// Calls a method whose result is of no interest.
     Status call(QStringView name, QVariantList arguments = {}) const {
         return get<std::monostate>(name, std::move(arguments));
@@ -33,6 +37,10 @@ private:
     enum class Passing { ByValue, ByReference, Assignment };
 
     Result<QVariant> invoke(QStringView name, Passing passing, QVariantList& arguments) const;
+    /// `result` is the caller's to clear.
+    /// `handed`, when not empty, is the last argument, and is cleared with the others.
+    Status invokeInto(VARIANT& result, QStringView name, Passing passing, QVariantList& arguments,
+                      VARIANT handed = {}) const;
     static Failure wrongKind(QStringView name);
 
     template <class T>

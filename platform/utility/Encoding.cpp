@@ -1,5 +1,8 @@
 #include "platform/utility/Encoding.h"
 
+#include "platform/utility/Memory.h"
+#include "platform/utility/Text.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -48,6 +51,33 @@ DecodedText DecodeText(QByteArrayView bytes) {
     return {decoder(bytes), bytes.startsWith(ByteOrderMark) ? Encoding::Utf8WithMark : Encoding::Utf8};
 }
 
+DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
+    // In one pass, with no copy of the text: a large document would need twice its size again.
+    const bool isUtf8 = bytes.isValidUtf8();
+    QStringDecoder decoder(QStringDecoder::Utf8);  // drops the mark
+    // Room for the most that it can take, so that it is never moved; pages that are not written take no
+    // memory.
+    QString text(bytes.size() * std::max<qsizetype>(lineEnd.size(), 1), Qt::Uninitialized);
+    PrepareLargeBlock(text.data(), text.size() * qsizetype{sizeof(QChar)});
+    QChar* end = text.data();
+    const auto decode = [&](QByteArrayView part) {
+        end = isUtf8 ? decoder.appendToBuffer(end, part)
+                     : std::transform(part.begin(), part.end(), end,
+                                      [](char byte) { return FromAnsi(static_cast<unsigned char>(byte)); });
+    };
+    qsizetype decoded = 0;
+    ForEachLineEnd(bytes, [&](qsizetype at, qsizetype size) {
+        decode(bytes.sliced(decoded, at - decoded));
+        end = std::copy(lineEnd.begin(), lineEnd.end(), end);
+        decoded = at + size;
+    });
+    decode(bytes.sliced(decoded));
+    text.truncate(end - text.data());
+    if (!isUtf8)
+        return {std::move(text), Encoding::Ansi};
+    return {std::move(text), bytes.startsWith(ByteOrderMark) ? Encoding::Utf8WithMark : Encoding::Utf8};
+}
+
 QByteArray EncodeText(QStringView text, Encoding encoding) {
     if (encoding == Encoding::Utf8)
         return text.toUtf8();
@@ -55,4 +85,27 @@ QByteArray EncodeText(QStringView text, Encoding encoding) {
         if (const auto bytes = ToAnsi(text))
             return *bytes;
     return ByteOrderMark + text.toUtf8();
+}
+
+QByteArray EncodeText(QStringView text, Encoding encoding, QStringView lineEnd) {
+    if (encoding == Encoding::Ansi)
+        return EncodeText(WithLineEnds(text, lineEnd), encoding);
+
+    // In one pass, with no copy of the text: a large document would need twice its size again.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const QByteArrayView mark = encoding == Encoding::Utf8WithMark ? ByteOrderMark : "";
+    QByteArray bytes(mark.size() +
+                         encoder.requiredSpace(text.size() * std::max<qsizetype>(lineEnd.size(), 1)),
+                     Qt::Uninitialized);
+    PrepareLargeBlock(bytes.data(), bytes.size());
+    char* end = std::copy(mark.begin(), mark.end(), bytes.data());
+    qsizetype encoded = 0;
+    ForEachLineEnd(text, [&](qsizetype at, qsizetype size) {
+        end = encoder.appendToBuffer(end, text.sliced(encoded, at - encoded));
+        end = encoder.appendToBuffer(end, lineEnd);
+        encoded = at + size;
+    });
+    end = encoder.appendToBuffer(end, text.sliced(encoded));
+    bytes.truncate(end - bytes.data());
+    return bytes;
 }

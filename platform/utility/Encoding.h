@@ -21,5 +21,9 @@ struct DecodedText {
 
 /// As UTF-8 when the bytes are valid UTF-8, otherwise as Windows-1252.
 DecodedText DecodeText(QByteArrayView bytes);
+/// The same, with every CR LF, lone CR and lone LF as `lineEnd`.
+DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd);
 /// Text that Windows-1252 cannot hold is written as marked UTF-8 rather than lose a character.
 QByteArray EncodeText(QStringView text, Encoding encoding);
+/// The same, with every CR LF, lone CR and lone LF written as `lineEnd`.
+QByteArray EncodeText(QStringView text, Encoding encoding, QStringView lineEnd);

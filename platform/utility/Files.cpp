@@ -2,6 +2,7 @@
 
 #include "platform/utility/Encoding.h"
 #include "platform/utility/Markup.h"
+#include "platform/utility/Memory.h"
 #include "platform/utility/Paths.h"
 #include "platform/utility/Text.h"
 
@@ -22,7 +23,10 @@ Result<QByteArray> ReadFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ReadFailure(path, file.errorString());
-    QByteArray bytes = file.readAll();
+    QByteArray bytes(std::max<qint64>(file.size(), 0), Qt::Uninitialized);
+    PrepareLargeBlock(bytes.data(), bytes.size());
+    bytes.truncate(std::max<qint64>(file.read(bytes.data(), bytes.size()), 0));
+    bytes += file.readAll();  // what a file without a size, or one that grew meanwhile, still holds
     if (file.error() != QFile::NoError)
         return ReadFailure(path, file.errorString());
     return bytes;

@@ -1,5 +1,7 @@
 #include "platform/utility/Text.h"
 
+#include "platform/utility/Memory.h"
+
 #include <algorithm>
 
 QStringView TrimView(QStringView text) {
@@ -18,20 +20,42 @@ bool HasControlCharacter(QStringView text) {
     return std::ranges::any_of(text, [](QChar character) { return character < u' '; });
 }
 
-QString WithLineEnds(QStringView text, QStringView lineEnd) {
-    QString result;
-    result.reserve(text.size());
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
-            continue;
-        result.append(text.sliced(lineStart, i - lineStart)).append(lineEnd);
-        if (text.sliced(i).startsWith(u"\r\n"))
-            ++i;
-        lineStart = i + 1;
-    }
-    result.append(text.sliced(lineStart));
+namespace {
+
+/// Nothing when every line of the text ends so already.
+std::optional<QString> ChangedLineEnds(QStringView text, QStringView lineEnd) {
+    std::optional<QString> result;
+    qsizetype copied = 0;
+    ForEachLineEnd(text, [&](qsizetype at, qsizetype size) {
+        if (text.sliced(at, size) == lineEnd)
+            return;
+        if (!result) {
+            // Room for the most that it can grow to, so that it is never moved; pages that are not written
+            // take no memory.
+            result.emplace().reserve(text.size() * std::max<qsizetype>(lineEnd.size(), 1));
+            PrepareLargeBlock(result->data(), result->capacity() * qsizetype{sizeof(QChar)});
+        }
+        result->append(text.sliced(copied, at - copied)).append(lineEnd);
+        copied = at + size;
+    });
+    if (result)
+        result->append(text.sliced(copied));
     return result;
+}
+
+}  // namespace
+
+QString WithLineEnds(QStringView text, QStringView lineEnd) {
+    if (auto changed = ChangedLineEnds(text, lineEnd))
+        return std::move(*changed);
+    QString copy(text.size(), Qt::Uninitialized);
+    PrepareLargeBlock(copy.data(), text.size() * qsizetype{sizeof(QChar)});
+    std::copy(text.begin(), text.end(), copy.data());
+    return copy;
+}
+
+QString WithLineEnds(const QString& text, QStringView lineEnd) {
+    return ChangedLineEnds(text, lineEnd).value_or(text);
 }
 
 QStringView PopToken(QStringView& source, QStringView delimiter) {

@@ -61,9 +61,21 @@ TEST_F(RtfConversion, WrapsTheBodyInAPageWithEscapedTitleAndBaseFont) {
     EXPECT_TRUE(page(R"({{\fonttbl\f0 Times;}})").contains("<BASEFONT FACE=\"Times\">\n"));
 }
 
-TEST_F(RtfConversion, StartsTheBodyAtTextInTheOutermostGroup) {
-    EXPECT_EQ(body("{\\rtf1 \r\n{\\info{\\author Me}}Hello {\\b you}}"), "Hello <B>you</B>");
-    EXPECT_EQ(body(R"({\rtf1\'c9t\'e9})"), "&Eacute;t&eacute;");
+TEST_F(RtfConversion, StartsTheBodyAtTextOutsideTablesAndSkippedGroups) {
+    const Case cases[] = {
+        {"{\\rtf1 \r\n{\\info{\\author Me}}Hello {\\b you}}", "Hello <B>you</B>"},
+        {R"({\rtf1\'c9t\'e9})", "&Eacute;t&eacute;"},
+        {R"({\rtf1\ansi{This is some {\b bold} text.\par}})", "This is some <B>bold</B> text.<BR>"},
+        {R"({\rtf1{\f0\fs24{\'c9t\'e9\tab a}}})",
+         "&Eacute;t&eacute;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;a"},
+        {R"({\rtf1{{\fonttbl{\f0 Arial;}}{\colortbl;\red1\green2\blue3;}}{\*\generator Writer 7;})"
+         R"({\info{\title T}{\author Me}{\*\company Co}{\doccomm Made by hand}}{\pict 0a0b}{{Hi} {\cf1 there}}})",
+         R"(Hi <FONT COLOR="#010203">there</FONT>)"},
+    };
+    for (const auto& [rtf, html] : cases)
+        EXPECT_EQ(body(rtf), html) << rtf;
+    EXPECT_TRUE(page(R"({\rtf1{\info{\title T}{\author Me}}{Hi}})").contains("<TITLE>T</TITLE>"));
+    EXPECT_THAT(questions, testing::IsEmpty());
 }
 
 TEST_F(RtfConversion, LosesNoTextAroundControlWords) {
@@ -86,8 +98,8 @@ TEST_F(RtfConversion, KeepsItsTagsNested) {
         {R"(\f1 a\f2 b\f3 c\f0 d)", R"(<FONT FACE="Arial">ab</FONT><FONT FACE="Courier">c</FONT>d)"},
         {R"(\cf1 a{\cf1 b}\cf2 c\cf0 d)",
          R"(<FONT COLOR="#FF0000">ab</FONT><FONT COLOR="#0010FF">c</FONT>d)"},
-        {R"(\fs20 a\fs29 b\fs0 c\fs20 d)",
-         R"(a<FONT STYLE="font-size:14pt">b</FONT><FONT STYLE="font-size:10pt">c</FONT>d)"},
+        {R"(\fs20 a\fs29 b\fs0 c\fs28 d\fs-20 e)",
+         R"(a<FONT STYLE="font-size:14pt">b</FONT>c<FONT STYLE="font-size:14pt">d</FONT>e)"},
         {R"(\qr a\qj b\pard c\ql)",
          R"(<DIV STYLE="text-align: right">a</DIV><DIV STYLE="text-align: justify">b</DIV>c)"},
         {R"(\b a{\i b\plain c}{\plain d}e)", "<B>a<I>b</I>c</B>de"},
@@ -96,6 +108,13 @@ TEST_F(RtfConversion, KeepsItsTagsNested) {
          R"(<DIV STYLE="text-align: center">b</DIV></FONT></FONT></FONT></B><STRIKE>c</STRIKE>d)"},
         {R"(a}}}\b b{{{{{{\i c)", "a<B>b<I>c</I></B>"},
     });
+}
+
+TEST_F(RtfConversion, WritesNoSizeOfZeroOrBelow) {
+    const QString rtf =
+        R"({\rtf1{\fonttbl\f0 Times;}{\stylesheet{\s1\fs-8 Small;}}\pard\fs-20 a\fs24 b{\s1 c}})";
+    EXPECT_EQ(body(rtf), "abc");
+    EXPECT_TRUE(page(rtf).contains(R"(<BASEFONT FACE="Times" STYLE="font-size:12pt">)"));
 }
 
 TEST_F(RtfConversion, AsksAfterAnErrorAndGivesTheBareOutputForNo) {
@@ -122,6 +141,7 @@ TEST_F(RtfConversion, ReportsNumbersThatNoTableHoldsAndAFailingHost) {
         {R"({\stylesheet\s2000000000 })", "3 - Invalid style index 2000000000 -> 0"},
         {R"(\pard\f-1 )", "1 - Invalid font index -1 -> 0"},
         {R"({\colortbl ;\red255\green0\blue0;}\pard\cf2 )", "2 - Invalid color index 2 -> 2"},
+        {R"({\colortbl}\pard\cf1 )", "2 - Invalid color index 1 -> 1"},
         {R"(\red1 )", "2 - Invalid color index -1 -> 0"},
         {R"(\fi2000000000 )", "4 - Invalid indent 2000000000"},
         {R"(\'e9)", "5 - No such member."},

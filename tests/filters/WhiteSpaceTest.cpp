@@ -26,7 +26,8 @@ TEST(Beautify, PutsBlockTagsOnLinesOfTheirOwnAndIndentsByDepth) {
          "<div>\n\t<UL>\n\t\t<li>\n\t\ta\n\t\t<li>\n\t\tb\n\t</UL>\n</div>\n"},
         {"<HTML><BODY><DIV>a</DIV></BODY></HTML>\n", "<HTML><BODY>\n<DIV>\n\ta\n</DIV>\n</BODY></HTML>\n"},
         {"<DIV>\n    a \t b\n\nc\n<B>d</B> \n </DIV>", "<DIV>\n\t a b\n\t\n\tc\n\t<B>d</B>\n</DIV>\n"},
-        {"</DIV></DIV><DIV>a<hr/>", "</DIV>\n</DIV>\n<DIV>\n\ta\n\t<hr/>\n"},
+        {"</DIV></DIV><DIV>a<hr/>", "</DIV>\n</DIV>\n<DIV>\n\ta<hr/>"},
+        {"<DIV/><div\na>b</DIV\n>c", "<DIV/>\n<div a>\n\tb\n</DIV >\nc"},
         {" \n<P>a  \t b\n", " \n<P>\na  \t b\n"},
         {"Hello <B> you<X-Y>", "Hello  <B>  you<X-Y>"},
         {"<DIV><!-- a\n  b --> <%  c  %><B>", "<DIV>\n\t<!-- a\n  b -->  <%  c  %><B>"},
@@ -53,17 +54,25 @@ TEST(Compress, LeavesOneSpaceBetweenWordsEvenAcrossTags) {
         {"a  <  b <A\n B='>  c'>  <!-- >  d -->  <% >  e %>", "a < b <A\n B='>  c'><!-- >  d --><% >  e %>"},
         {"a  b <!-- never   closed <P>  c", "a b <!-- never   closed <P>  c"},
         {"no   tags", "no   tags"},
+        {"  <script> a  b </script>  x  y <pre> c  d </pre>", "<script> a  b </script>x y <pre> c  d </pre>"},
     };
     for (const auto& [page, expected] : cases)
         EXPECT_EQ(Compressed(page), ToCrLf(QString(expected))) << page;
 }
 
 TEST(WhiteSpaceFilters, KeepVerbatimContentsExactly) {
+    // Beautify places the end tag of a script or a style sheet like that of any other inline element.
+    const struct {
+        const char* contents;
+        const char* beforeScriptEnd;
+    } cases[] = {{"", ""}, {" a  b ", " "}, {"\r\n\tif (a<b)  <DIV>  \r\n", "\t"}};
     for (const char* name : {"PRE", "textarea", "SCRIPT", "style"}) {
-        for (const char* contents : {"", " a  b ", "\r\n\tif (a<b)  <DIV>  \r\n"}) {
-            const QString element = QString("<%1>%2</%1>").arg(name, contents);
-            const QString page = "<DIV>" + element + "</DIV>";
-            EXPECT_EQ(Beautified(page), "<DIV>\r\n\t" + element + "\r\n</DIV>\r\n");
+        const bool isScriptOrStyle = QChar(name[0]).toUpper() == u'S';
+        for (const auto& [contents, beforeScriptEnd] : cases) {
+            const QString page = QString("<DIV><%1>%2</%1></DIV>").arg(name, contents);
+            const QString element =
+                QString("<%1>%2%3</%1>").arg(name, contents, isScriptOrStyle ? beforeScriptEnd : "");
+            EXPECT_EQ(Beautified(page), "<DIV>\r\n\t" + element + "\r\n</DIV>\r\n") << page;
             EXPECT_EQ(Compressed(page), page);
         }
     }

@@ -25,6 +25,16 @@ TEST_F(HostState, ADocumentKeepsItsLineEndsAndEncodingAndDropsNoCharacter) {
         document.replaceSelection(c.inserted);
         EXPECT_EQ(document.bytes(), c.saved);
     }
+    // The line end that most lines have is the one that the file is saved with.
+    const std::pair<QByteArray, QByteArray> unchanged[] = {{"a\nb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
+                                                           {"a\rb\rc\n", "a\rb\rc\r"},
+                                                           {"\xE9\n\n\r\n", "\xE9\n\n\n"},
+                                                           {"", ""}};
+    for (const auto& [file, saved] : unchanged) {
+        const Document document = *Document::open(folder.write("page.html", file));
+        EXPECT_EQ(document.text(), ToCrLf(QString::fromLatin1(file))) << file.toHex().toStdString();
+        EXPECT_EQ(document.bytes(), saved) << file.toHex().toStdString();
+    }
 }
 
 TEST_F(HostState, ConnectionsAreKeptUnreadableAndNeverSavedOver) {

@@ -12,6 +12,7 @@ DispatchPtr SampleObject() {
         {"Swap", [](QString& first, QString& second) { first.swap(second); }},
         {"Item", [stored] { return *stored; },
          [stored](int index, const QString& text) { *stored = text.mid(index); }},
+        {"Text", [stored] { return *stored; }, [stored](const QString& text) { *stored = text; }},
         {"Refuse", []() -> Status { return Failure{"Not today."}; }},
         {"Throw", []() -> int { throw std::runtime_error("thrown"); }},
     });
@@ -22,6 +23,8 @@ TEST(LateBound, PassesValuesBothWays) {
     const QString withNul = QStringView(u"a\0é", 3).toString();
     EXPECT_EQ(*object.get<QString>(u"REPEAT", {withNul}), withNul + withNul);
     EXPECT_EQ(*object.get<int>(u"Repeat", {7, "3"}), 777);
+    EXPECT_EQ(object.getText(u"Repeat", {withNul})->view(), withNul + withNul);
+    EXPECT_EQ(object.getText(u"Repeat", {7, "3"})->view(), u"777");
 
     QVariantList arguments{"one", "two"};
     EXPECT_TRUE(object.exchange<std::monostate>(u"Swap", arguments));
@@ -29,6 +32,13 @@ TEST(LateBound, PassesValuesBothWays) {
 
     EXPECT_TRUE(object.put(u"Item", {1, "text"}));
     EXPECT_EQ(*object.get<QString>(u"Item"), "ext");
+    EXPECT_TRUE(object.put(u"Text", {"kept"}));  // beyond the call, whose own copy is gone by then
+    EXPECT_EQ(*object.get<QString>(u"Text"), "kept");
+
+    HandedText handed = std::move(*object.getText(u"Repeat", {"ab"}));
+    handed.truncate(3);
+    EXPECT_TRUE(object.put(u"Text", std::move(handed)));
+    EXPECT_EQ(*object.get<QString>(u"Text"), "aba");
 }
 
 TEST(LateBound, ReportsEveryWrongCallAsAFailure) {
@@ -40,6 +50,7 @@ TEST(LateBound, ReportsEveryWrongCallAsAFailure) {
     EXPECT_THAT(object.put(u"Repeat", {"a"}).reason(), Has("80020003"));
     EXPECT_THAT(object.call(u"Throw").reason(), Has("80004005"));
     EXPECT_EQ(object.call(u"Refuse").reason(), "Not today.");
+    EXPECT_EQ(object.getText(u"Refuse").reason(), "Not today.");
     EXPECT_THAT(object.get<int>(u"Repeat", {"a"}).reason(), Has("wrong kind"));
     EXPECT_FALSE(LateBound().call(u"Repeat"));
 }

@@ -19,7 +19,23 @@ namespace {
 
 TEST(Text, TrimsSpacesOnlyAndConvertsEveryKindOfLineEnd) {
     EXPECT_EQ(Trim(u"  \ta b\r\n "), "\ta b\r\n");
-    EXPECT_EQ(ToCrLf(u"a\nb\rc\r\nd\n\re\r"), "a\r\nb\r\nc\r\nd\r\n\r\ne\r\n");
+    const struct {
+        const char16_t* text;
+        const char16_t* lineEnd;
+        const char16_t* converted;
+    } cases[] = {
+        {u"a\nb\rc\r\nd\n\re\r", u"\r\n", u"a\r\nb\r\nc\r\nd\r\n\r\ne\r\n"},
+        {u"a\r\nb\r\n", u"\r\n", u"a\r\nb\r\n"},
+        {u"a\r\nb\nc", u"\r\n", u"a\r\nb\r\nc"},
+        {u"\r\r\n\n\r", u"\n", u"\n\n\n\n"},
+        {u"a\r\nb", u"\r", u"a\rb"},
+        {u"", u"\n", u""},
+    };
+    for (const auto& [text, lineEnd, converted] : cases) {
+        EXPECT_EQ(WithLineEnds(QStringView(text), lineEnd), converted) << QStringView(text).toString();
+        EXPECT_EQ(WithLineEnds(QStringView(text).toString(), lineEnd), converted)
+            << QStringView(text).toString();
+    }
 }
 
 TEST(Text, FillsPlaceholdersInOnePass) {
@@ -48,6 +64,29 @@ TEST(Encoding, EveryFileSurvivesTheWayBack) {
     }
     EXPECT_EQ(DecodeText("\x80\x93\x9F\xE9").text, "€“Ÿé");
     EXPECT_EQ(DecodeText(EncodeText(u"é漢", Encoding::Ansi)).text, "é漢");
+}
+
+TEST(Encoding, ConvertsLineEndsOnTheWayInAndOut) {
+    const struct {
+        QByteArray file;
+        const char16_t* text;
+        Encoding encoding;
+        QByteArray savedWithFeeds;
+    } cases[] = {
+        {"a\nb\r\nc\rd", u"a\r\nb\r\nc\r\nd", Encoding::Utf8, "a\nb\nc\nd"},
+        {"\xEF\xBB\xBF\xC3\xA9\r\n\xF0\x9F\x98\x80\r", u"é\r\n😀\r\n", Encoding::Utf8WithMark,
+         "\xEF\xBB\xBF\xC3\xA9\n\xF0\x9F\x98\x80\n"},
+        {"\xE9\r\x80\n\r\n", u"é\r\n€\r\n\r\n", Encoding::Ansi, "\xE9\n\x80\n\n"},
+        {"cut \xC3\n", u"cut Ã\r\n", Encoding::Ansi, "cut \xC3\n"},
+        {"", u"", Encoding::Utf8, ""},
+    };
+    for (const auto& [file, text, encoding, savedWithFeeds] : cases) {
+        const DecodedText decoded = DecodeText(file, CrLf);
+        EXPECT_EQ(decoded.text, text) << file.toHex().toStdString();
+        EXPECT_EQ(decoded.encoding, encoding) << file.toHex().toStdString();
+        EXPECT_EQ(EncodeText(decoded.text, encoding, u"\n"), savedWithFeeds) << file.toHex().toStdString();
+    }
+    EXPECT_EQ(EncodeText(u"漢\r\n", Encoding::Ansi, u"\r"), "\xEF\xBB\xBF\xE6\xBC\xA2\r");
 }
 
 TEST(Markup, EscapesTypedTextButNotServerBlocks) {
