@@ -240,6 +240,16 @@ TEST(LibraryLocks, CanUnloadOnlyWithoutObjectsAndLocks) {
     }
     object = {};
     EXPECT_EQ(canUnload(), S_OK);
+
+    // An unlock without a lock to match it takes the place of no object or lock.
+    getClassObject(&CLSID_IPlugin, &IClassFactory::Id, factory.receiveUntyped());
+    factory->CreateInstance(nullptr, IDispatch::Id, object.receiveUntyped());
+    factory->LockServer(false);
+    factory->LockServer(false);
+    factory = {};
+    EXPECT_EQ(canUnload(), S_FALSE);
+    object = {};
+    EXPECT_EQ(canUnload(), S_OK);
 }
 
 }  // namespace
