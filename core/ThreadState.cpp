@@ -2,7 +2,8 @@
 
 namespace {
 thread_local MemberRun* currentRun = nullptr;
-}
+thread_local ColorChooserParams keptColorChooserParams;
+}  // namespace
 
 MemberInfo& InitializedMember() {
     thread_local MemberInfo member;
@@ -10,7 +11,10 @@ MemberInfo& InitializedMember() {
 }
 
 MemberRun::MemberRun(const DispatchPtr& hostObject)
-    : host(hostObject), member(InitializedMember()), m_outer(std::exchange(currentRun, this)) {}
+    : host(hostObject),
+      member(InitializedMember()),
+      colorChooserParams(keptColorChooserParams),
+      m_outer(std::exchange(currentRun, this)) {}
 
 MemberRun::~MemberRun() {
     currentRun = m_outer;

@@ -19,7 +19,8 @@ public:
 
     HostObject host;
     MemberInfo member;
-    ColorChooserParams colorChooserParams;
+    /// The thread's values, which last from one run to the next.
+    ColorChooserParams& colorChooserParams;
 
 private:
     MemberRun* m_outer;

@@ -67,6 +67,22 @@ TEST_F(Start, ANestedStartLeavesTheOuterRunItsHost) {
     EXPECT_EQ(hostCalls.last(), "Plugin_SetColorChooserParams");
 }
 
+TEST_F(Start, KeepsTheColorChooserValuesWhenTheHostDoesNotAnswer) {
+    QList<std::pair<int, int>> handedBack;
+    replaceHostMember("Plugin_SetColorChooserParams", [&](int palette, int customSlot) {
+        handedBack.append({palette, customSlot});
+    });
+    replaceHostMember("Plugin_GetColorChooserParams", [](int& palette, QString& title, int& customSlot) {
+        palette = 3;
+        title = "Color";
+        customSlot = 9;
+    });
+    EXPECT_TRUE(run("NoSuchMember"));
+    breakHostMember("Plugin_GetColorChooserParams");
+    EXPECT_TRUE(run("NoSuchMember"));
+    EXPECT_THAT(handedBack, ElementsAre(std::pair(3, 9), std::pair(3, 9)));
+}
+
 TEST_F(Start, LoadsTheBrowserEngineOnlyForAPreview) {
     const auto engineIsLoaded = [] { return ReadFile("/proc/self/maps")->contains("WebEngine"); };
     openDocument();
