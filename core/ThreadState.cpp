@@ -2,6 +2,7 @@
 
 namespace {
 thread_local MemberRun* currentRun = nullptr;
+thread_local int memberFills = 0;
 thread_local ColorChooserParams keptColorChooserParams;
 }  // namespace
 
@@ -10,15 +11,22 @@ MemberInfo& InitializedMember() {
     return member;
 }
 
+void FillInitializedMember(const QString& memberId) {
+    FillMemberInfo(InitializedMember(), memberId);
+    ++memberFills;
+}
+
 MemberRun::MemberRun(const DispatchPtr& hostObject)
     : host(hostObject),
       member(InitializedMember()),
       colorChooserParams(keptColorChooserParams),
-      m_outer(std::exchange(currentRun, this)) {}
+      m_outer(std::exchange(currentRun, this)),
+      m_fillsBefore(memberFills) {}
 
 MemberRun::~MemberRun() {
     currentRun = m_outer;
-    InitializedMember() = m_outer ? m_outer->member : member;
+    if (memberFills == m_fillsBefore)
+        InitializedMember() = member;
 }
 
 MemberRun& CurrentRun() { return *currentRun; }

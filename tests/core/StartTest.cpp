@@ -1,3 +1,4 @@
+#include "platform/com/Activation.h"
 #include "platform/utility/Files.h"
 #include "tests/support/MemberRig.h"
 
@@ -65,6 +66,18 @@ TEST_F(Start, ANestedStartLeavesTheOuterRunItsHost) {
     EXPECT_THAT(user.takeMessages(), ElementsAre("This plugin is only to be used by Hexlume."));
     EXPECT_THAT(document(), Has("<TABLE>"));
     EXPECT_EQ(hostCalls.last(), "Plugin_SetColorChooserParams");
+}
+
+TEST_F(Start, AMemberFilledDuringARunStaysInForceAfterIt) {
+    openDocument();
+    const LateBound other(*CreateObject(PluginProgramId));  // it shares the member record of the thread
+    EXPECT_TRUE(run("TableWizard", [&](FormDriver& form) {
+        EXPECT_TRUE(other.call(u"InitializeMember", {"FrameWizard"}));
+        form.next();
+        form.finish();
+    }));
+    EXPECT_THAT(document(), Has("<TABLE>"));
+    EXPECT_EQ(other.get<QString>(u"Name").valueOr({}), "Frame Wizard");
 }
 
 TEST_F(Start, KeepsTheColorChooserValuesWhenTheHostDoesNotAnswer) {
