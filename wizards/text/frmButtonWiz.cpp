@@ -233,7 +233,7 @@ void frmButtonWiz::RedrawButton() {
             picPreview->setButton(PaintButton(picPreview->button(), caption()));
         return;
     }
-    picPreview->setButton(PaintButton(QImage(file), caption()));
+    picPreview->setButton(PaintButton(ReadWholePicture(file), caption()));
 }
 
 // Output

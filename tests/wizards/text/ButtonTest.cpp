@@ -3,6 +3,7 @@
 #include "wizards/text/ButtonPicture.h"
 #include "wizards/text/ButtonTag.h"
 
+#include <QBuffer>
 #include <QClipboard>
 
 namespace {
@@ -223,12 +224,22 @@ TEST_F(ButtonWizard, SavesNothingWithoutATemplatePicture) {
 
     addTemplate("Button/Plain/Good.jpg");
     folder.write("images/Template/Button/Plain/Spoilt.jpg", "no picture");
-    run("ButtonWizard", [&](FormDriver& form) {
-        form.next();
-        form.clickRow("lstTemplates", 1);
-        EXPECT_EQ(form.text("picPreview"), "No template picture could be loaded.");
-        expectRefusal(form);
-    });
+    QImage pattern(200, 90, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixel(x, y, qRgb(x * 5 % 256, y * 11 % 256, x * y % 256));
+    QBuffer encoded;
+    ASSERT_TRUE(pattern.save(&encoded, "JPEG"));
+    const QString truncated = folder.write("images/Template/Button/Plain/Truncated.jpg",
+                                           encoded.data().first(encoded.data().size() * 2 / 3));
+    ASSERT_FALSE(QImage(truncated).isNull());  // a decoder fills out the rest in grey
+    for (const int damaged : {1, 2})
+        run("ButtonWizard", [&](FormDriver& form) {
+            form.next();
+            form.clickRow("lstTemplates", damaged);
+            EXPECT_EQ(form.text("picPreview"), "No template picture could be loaded.");
+            expectRefusal(form);
+        });
 }
 
 TEST_F(ButtonWizard, WithNoGroupOfTheChosenKindKeepsAndSavesWhatItShows) {
