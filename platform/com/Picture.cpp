@@ -20,14 +20,15 @@ DispatchPtr LoadPicture(const QString& path) {
     const auto bytes = ReadFile(path);
     if (!bytes)
         return {};
-    const QSize size = QImageReader(path).size();
+    // The size is read only when it is asked for: most callers want the data alone.
+    const auto size = [path] { return QImageReader(path).size(); };
     const auto zero = [] { return 0; };
     return DispatchPtr(new DispatchObject<IPictureDisp>({
         {.name = "Handle", .call = zero, .id = 0},
         {.name = "hPal", .call = zero, .id = 2},
         {.name = "Type", .call = [] { return static_cast<int>(PictureType::Icon); }, .id = 3},
-        {.name = "Width", .call = [size] { return Himetric(size.width()); }, .id = 4},
-        {.name = "Height", .call = [size] { return Himetric(size.height()); }, .id = 5},
+        {.name = "Width", .call = [size] { return Himetric(size().width()); }, .id = 4},
+        {.name = "Height", .call = [size] { return Himetric(size().height()); }, .id = 5},
         {.name = "Data",
          .call = [data = *bytes] { return QString::fromLatin1(data.toBase64()); },
          .id = DataId},
