@@ -2,6 +2,7 @@
 
 #include "platform/utility/Text.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QStyle>
@@ -32,8 +33,49 @@ QLabel* Label(const QString& name, const QString& text) {
     return label;
 }
 
+namespace {
+
+/// Qt lays out the whole text again for each height that a layout asks of a wrapping label, and the
+/// layouts of a form ask for the same few widths many times over.
+class WrappingLabel : public QLabel {
+public:
+    int heightForWidth(int width) const override {
+        if (const Measured now = measured(); now != m_measured) {
+            m_heights.clear();
+            m_measured = now;
+        }
+        const auto known = m_heights.constFind(width);
+        return known != m_heights.cend() ? *known : *m_heights.insert(width, QLabel::heightForWidth(width));
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        m_heights.clear();  // a font, a style or the margins, which change the heights
+        QLabel::changeEvent(event);
+    }
+
+private:
+    /// What the heights depend on, beside what changeEvent reports.
+    struct Measured {
+        QString text;
+        int margin = 0;
+        int indent = 0;
+        Qt::Alignment alignment;
+        bool wraps = false;
+        bool operator==(const Measured&) const = default;
+    };
+    Measured measured() const { return {text(), margin(), indent(), alignment(), wordWrap()}; }
+
+    mutable Measured m_measured;
+    mutable QHash<int, int> m_heights;
+};
+
+}  // namespace
+
 QLabel* Paragraph(const QString& name, const QString& text) {
-    QLabel* label = Label(name, text);
+    auto* label = Named<WrappingLabel>(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
