@@ -2,6 +2,7 @@
 
 #include "platform/utility/Text.h"
 
+#include <QCompleter>
 #include <QHash>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -157,9 +158,13 @@ QProgressBar* ProgressBar(const QString& name) {
 
 QComboBox* ComboBox(const QString& name, const QStringList& items) {
     QComboBox* box = DropDownList(name, items);
-    box->setEditable(true);
+    // Making the box editable would make a completer, which costs more than the rest of the box, only to
+    // be dropped: it would change the case of what is typed. A line edit that has one is given none.
+    auto* edit = new QLineEdit;
+    edit->setCompleter(new QCompleter(edit));
+    box->setLineEdit(edit);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);  // it would change the case of what is typed
+    box->setCompleter(nullptr);
     box->lineEdit()->setMaxLength(NoLengthLimit);
     box->setCurrentIndex(-1);
     return box;

@@ -6,6 +6,7 @@
 #include "platform/controls/Controls.h"
 #include "tests/support/MemberRig.h"
 
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -73,6 +74,17 @@ TEST(Paragraph, IsMeasuredAnewAfterEachChangeOfWhatItsHeightDependsOn) {
         EXPECT_EQ(after, heights(&plain)) << change;
         EXPECT_NE(after, std::exchange(before, after)) << change;
     }
+}
+
+TEST(ComboBox, TakesWhatIsTypedAsItIsTyped) {
+    const std::unique_ptr<QComboBox> box(ComboBox("cboAlign", {"", "Center", "Right"}));
+    box->show();
+    QTest::keyClicks(box->lineEdit(), "ce");
+    EXPECT_EQ(box->currentText(), "ce");
+    EXPECT_EQ(box->completer(), nullptr);
+    EXPECT_EQ(box->count(), 3);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->count(), 3);  // nothing typed becomes an item
 }
 
 class WizardFrame : public MemberTest {
