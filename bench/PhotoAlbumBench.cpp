@@ -36,7 +36,10 @@ double ListingOverDecoding() {
 
     PhotoList list;
     clock.start();
-    list.setPhotos(ScanImageFolder(folder.path(), [](const QString&) { return true; }));
+    ScanImageFolder(
+        folder.path(), [](const QString&) { return true; },
+        [&](const Photo& photo) { list.addPhoto(photo); });
+    list.chooseAll();
     const auto listing = static_cast<double>(clock.nsecsElapsed());
     const std::vector<Photo> listed = list.selectedPhotos();
     return listed.size() == Pictures && listed.back().size == CameraSize ? listing / decoding : NAN;

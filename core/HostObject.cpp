@@ -178,9 +178,10 @@ void HostObject::put_Plugin_CustomColor(int index, ColorValue color) const {
     std::ignore = m_object.put(u"Plugin_CustomColor", {index, color});
 }
 
-ColorChooserParams HostObject::Plugin_GetColorChooserParams() const {
-    QVariantList values{0, QString(), 0};
-    std::ignore = m_object.exchange<std::monostate>(u"Plugin_GetColorChooserParams", values);
+ColorChooserParams HostObject::Plugin_GetColorChooserParams(const ColorChooserParams& kept) const {
+    QVariantList values{kept.palette, kept.title, kept.customSlot};
+    if (!m_object.exchange<std::monostate>(u"Plugin_GetColorChooserParams", values))
+        return kept;
     return {values[0].toInt(), values[1].toString(), values[2].toInt()};
 }
 

@@ -66,7 +66,8 @@ public:
     void Plugin_SaveHXRegEntry(const QString& key, const QString& value) const;
     ColorValue Plugin_CustomColor(int index) const;
     void put_Plugin_CustomColor(int index, ColorValue color) const;
-    ColorChooserParams Plugin_GetColorChooserParams() const;
+    /// What the host holds; `kept`, the values from before, when it does not answer.
+    ColorChooserParams Plugin_GetColorChooserParams(const ColorChooserParams& kept) const;
     void Plugin_SetColorChooserParams(const ColorChooserParams& params) const;
     /// Plugin_GetMRURLs, taken apart by Plugin_PopItem.
     QStringList urlHistory() const;

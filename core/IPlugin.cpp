@@ -73,7 +73,7 @@ std::vector<DispatchMember> IPlugin::members(IPlugin* self) {
 }
 
 bool IPlugin::initialize(const QString& memberId) {
-    FillMemberInfo(InitializedMember(), memberId);
+    FillInitializedMember(memberId);
     Initialized = true;
     return Initialized;
 }

@@ -49,7 +49,7 @@ ArmEnd RunArm(MemberRun& run, const Arm& arm) {
 }
 
 bool StartMemberDispatch(MemberRun& run, Arms arms) {
-    run.colorChooserParams = run.host.Plugin_GetColorChooserParams();
+    run.colorChooserParams = run.host.Plugin_GetColorChooserParams(run.colorChooserParams);
     const auto arm = std::ranges::find(arms, run.member.MemberId, &Arm::memberId);
     if (arm != arms.end() && RunArm(run, *arm) == ArmEnd::Refused)
         return false;

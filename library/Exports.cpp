@@ -19,7 +19,7 @@ public:
     }
 
     HRESULT LockServer(std::int32_t lock) override {
-        lock ? ModuleLocks::add() : ModuleLocks::remove();
+        ModuleLocks::lockServer(lock != 0);
         return S_OK;
     }
 };

@@ -18,7 +18,12 @@ public:
     /// Whether a page is still loading. One that takes more than 30 seconds is given up.
     bool Busy() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void takePlaceInTabOrder();
+
     const BrowserEngine* m_engine = nullptr;
     QWidget* m_view = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/browser/BrowserEngine.h"
 
 #include <QTimer>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -33,19 +34,36 @@ public:
         m_loading.setObjectName("loadTimeLimit");
         m_loading.setSingleShot(true);
         m_loading.setInterval(LongestLoad);
-        connect(&m_loading, &QTimer::timeout, this, &View::stop);
+        connect(&m_loading, &QTimer::timeout, this, &View::giveUp);
         connect(this, &View::loadStarted, &m_loading, qOverload<>(&QTimer::start));
         connect(this, &View::loadFinished, &m_loading, &QTimer::stop);
+        connect(page(), &QWebEnginePage::loadingChanged, this, &View::emptyAfterFailure);
     }
 
     void navigate(const QUrl& address) {
+        m_address = address;
         load(address);
         m_loading.start();  // the engine reports the start only later
     }
     bool isBusy() const { return m_loading.isActive(); }
 
 private:
+    // Without error pages, a page that brought nothing would leave the one before it in view.
+
+    void giveUp() {
+        stop();
+        navigate(QUrl("about:blank"));
+    }
+
+    /// What a server sent with an error status is shown, and so is a page that another one cut off.
+    void emptyAfterFailure(const QWebEngineLoadingInfo& load) {
+        if (load.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+            load.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain && load.url() == m_address)
+            navigate(QUrl("about:blank"));
+    }
+
     QTimer m_loading{this};
+    QUrl m_address;  // the last one asked for
 };
 
 QWidget* CreateView() {

@@ -7,15 +7,32 @@
 #include <QBuffer>
 #include <QImageReader>
 
+namespace {
+
+constexpr DISPID DataId = 100;  // of our own, beyond the standard members
+
+/// Pixels of a screen of 96 dots per inch in hundredths of a millimetre, rounded as the platform does.
+int Himetric(int pixels) { return pixels > 0 ? qRound(pixels * 2540.0 / 96) : 0; }
+
+}  // namespace
+
 DispatchPtr LoadPicture(const QString& path) {
     const auto bytes = ReadFile(path);
     if (!bytes)
         return {};
-    return MakeDispatch({
-        {"Width", [path] { return QImageReader(path).size().width(); }},
-        {"Height", [path] { return QImageReader(path).size().height(); }},
-        {"Data", [data = *bytes] { return QString::fromLatin1(data.toBase64()); }},
-    });
+    // The size is read only when it is asked for: most callers want the data alone.
+    const auto size = [path] { return QImageReader(path).size(); };
+    const auto zero = [] { return 0; };
+    return DispatchPtr(new DispatchObject<IPictureDisp>({
+        {.name = "Handle", .call = zero, .id = 0},
+        {.name = "hPal", .call = zero, .id = 2},
+        {.name = "Type", .call = [] { return static_cast<int>(PictureType::Icon); }, .id = 3},
+        {.name = "Width", .call = [size] { return Himetric(size().width()); }, .id = 4},
+        {.name = "Height", .call = [size] { return Himetric(size().height()); }, .id = 5},
+        {.name = "Data",
+         .call = [data = *bytes] { return QString::fromLatin1(data.toBase64()); },
+         .id = DataId},
+    }));
 }
 
 QIcon PictureToIcon(const DispatchPtr& picture) {

@@ -6,8 +6,9 @@
 #include <bit>
 
 namespace {
-std::atomic<int> lockCount = 0;
-}
+std::atomic<int> objectCount = 0;
+std::atomic<int> serverLocks = 0;
+}  // namespace
 
 QString GuidText(const GUID& id) { return std::bit_cast<QUuid>(id).toString().toUpper(); }
 
@@ -16,6 +17,17 @@ std::optional<GUID> ParseGuid(const QString& text) {
     return id.isNull() ? std::nullopt : std::optional(std::bit_cast<GUID>(id));
 }
 
-void ModuleLocks::add() { ++lockCount; }
-void ModuleLocks::remove() { --lockCount; }
-bool ModuleLocks::any() { return lockCount > 0; }
+void ModuleLocks::add() { ++objectCount; }
+void ModuleLocks::remove() { --objectCount; }
+
+void ModuleLocks::lockServer(bool lock) {
+    if (lock) {
+        ++serverLocks;
+        return;
+    }
+    int locks = serverLocks;
+    while (locks > 0 && !serverLocks.compare_exchange_weak(locks, locks - 1)) {
+    }
+}
+
+bool ModuleLocks::any() { return objectCount > 0 || serverLocks > 0; }

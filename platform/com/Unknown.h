@@ -101,6 +101,8 @@ private:
 namespace ModuleLocks {
 void add();
 void remove();
+/// LockServer: an unlock without a lock to match it changes nothing.
+void lockServer(bool lock);
 bool any();
 }  // namespace ModuleLocks
 

@@ -2,6 +2,8 @@
 
 #include "platform/utility/Text.h"
 
+#include <QCompleter>
+#include <QHash>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QStyle>
@@ -32,8 +34,49 @@ QLabel* Label(const QString& name, const QString& text) {
     return label;
 }
 
+namespace {
+
+/// Qt lays out the whole text again for each height that a layout asks of a wrapping label, and the
+/// layouts of a form ask for the same few widths many times over.
+class WrappingLabel : public QLabel {
+public:
+    int heightForWidth(int width) const override {
+        if (const Measured now = measured(); now != m_measured) {
+            m_heights.clear();
+            m_measured = now;
+        }
+        const auto known = m_heights.constFind(width);
+        return known != m_heights.cend() ? *known : *m_heights.insert(width, QLabel::heightForWidth(width));
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        m_heights.clear();  // a font, a style or the margins, which change the heights
+        QLabel::changeEvent(event);
+    }
+
+private:
+    /// What the heights depend on, beside what changeEvent reports.
+    struct Measured {
+        QString text;
+        int margin = 0;
+        int indent = 0;
+        Qt::Alignment alignment;
+        bool wraps = false;
+        bool operator==(const Measured&) const = default;
+    };
+    Measured measured() const { return {text(), margin(), indent(), alignment(), wordWrap()}; }
+
+    mutable Measured m_measured;
+    mutable QHash<int, int> m_heights;
+};
+
+}  // namespace
+
 QLabel* Paragraph(const QString& name, const QString& text) {
-    QLabel* label = Label(name, text);
+    auto* label = Named<WrappingLabel>(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -115,9 +158,13 @@ QProgressBar* ProgressBar(const QString& name) {
 
 QComboBox* ComboBox(const QString& name, const QStringList& items) {
     QComboBox* box = DropDownList(name, items);
-    box->setEditable(true);
+    // Making the box editable would make a completer, which costs more than the rest of the box, only to
+    // be dropped: it would change the case of what is typed. A line edit that has one is given none.
+    auto* edit = new QLineEdit;
+    edit->setCompleter(new QCompleter(edit));
+    box->setLineEdit(edit);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);  // it would change the case of what is typed
+    box->setCompleter(nullptr);
     box->lineEdit()->setMaxLength(NoLengthLimit);
     box->setCurrentIndex(-1);
     return box;

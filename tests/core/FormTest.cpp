@@ -3,8 +3,10 @@
 #include "core/WizardForm.h"
 #include "core/frmInput.h"
 #include "core/modMain.h"
+#include "platform/controls/Controls.h"
 #include "tests/support/MemberRig.h"
 
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -37,6 +39,53 @@ private:
 
     QLineEdit* txtFolder = TextBox("txtFolder");
 };
+
+TEST(Paragraph, IsMeasuredAnewAfterEachChangeOfWhatItsHeightDependsOn) {
+    const std::unique_ptr<QLabel> paragraph(Paragraph("lblNote", "One line"));
+    QLabel plain;  // what Qt measures afresh at every call
+    plain.setTextFormat(Qt::PlainText);
+    plain.setWordWrap(true);
+    plain.setAlignment(paragraph->alignment());
+    plain.setText(paragraph->text());
+    const auto heights = [](const QLabel* label) {
+        QList<int> list;
+        for (const int width : {60, 120, 400})
+            list << label->heightForWidth(width);
+        return list;
+    };
+    QFont large = plain.font();
+    large.setPointSize(large.pointSize() * 3);
+    const std::function<void(QLabel*)> changes[] = {
+        [](QLabel* label) {
+            label->setText("A text long enough to take several lines at every width asked.");
+        },
+        [&](QLabel* label) { label->setFont(large); },
+        [](QLabel* label) { label->setMargin(12); },
+        [](QLabel* label) { label->setIndent(40); },
+        [](QLabel* label) { label->setContentsMargins(0, 20, 0, 20); },
+        [](QLabel* label) { label->setWordWrap(false); },
+    };
+    QList<int> before = heights(paragraph.get());
+    EXPECT_EQ(before, heights(&plain));
+    for (int change = 0; change < std::ssize(changes); ++change) {
+        changes[change](paragraph.get());
+        changes[change](&plain);
+        const QList<int> after = heights(paragraph.get());
+        EXPECT_EQ(after, heights(&plain)) << change;
+        EXPECT_NE(after, std::exchange(before, after)) << change;
+    }
+}
+
+TEST(ComboBox, TakesWhatIsTypedAsItIsTyped) {
+    const std::unique_ptr<QComboBox> box(ComboBox("cboAlign", {"", "Center", "Right"}));
+    box->show();
+    QTest::keyClicks(box->lineEdit(), "ce");
+    EXPECT_EQ(box->currentText(), "ce");
+    EXPECT_EQ(box->completer(), nullptr);
+    EXPECT_EQ(box->count(), 3);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->count(), 3);  // nothing typed becomes an item
+}
 
 class WizardFrame : public MemberTest {
 protected:

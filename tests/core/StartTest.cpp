@@ -1,3 +1,4 @@
+#include "platform/com/Activation.h"
 #include "platform/utility/Files.h"
 #include "tests/support/MemberRig.h"
 
@@ -65,6 +66,34 @@ TEST_F(Start, ANestedStartLeavesTheOuterRunItsHost) {
     EXPECT_THAT(user.takeMessages(), ElementsAre("This plugin is only to be used by Hexlume."));
     EXPECT_THAT(document(), Has("<TABLE>"));
     EXPECT_EQ(hostCalls.last(), "Plugin_SetColorChooserParams");
+}
+
+TEST_F(Start, AMemberFilledDuringARunStaysInForceAfterIt) {
+    openDocument();
+    const LateBound other(*CreateObject(PluginProgramId));  // it shares the member record of the thread
+    EXPECT_TRUE(run("TableWizard", [&](FormDriver& form) {
+        EXPECT_TRUE(other.call(u"InitializeMember", {"FrameWizard"}));
+        form.next();
+        form.finish();
+    }));
+    EXPECT_THAT(document(), Has("<TABLE>"));
+    EXPECT_EQ(other.get<QString>(u"Name").valueOr({}), "Frame Wizard");
+}
+
+TEST_F(Start, KeepsTheColorChooserValuesWhenTheHostDoesNotAnswer) {
+    QList<std::pair<int, int>> handedBack;
+    replaceHostMember("Plugin_SetColorChooserParams", [&](int palette, int customSlot) {
+        handedBack.append({palette, customSlot});
+    });
+    replaceHostMember("Plugin_GetColorChooserParams", [](int& palette, QString& title, int& customSlot) {
+        palette = 3;
+        title = "Color";
+        customSlot = 9;
+    });
+    EXPECT_TRUE(run("NoSuchMember"));
+    breakHostMember("Plugin_GetColorChooserParams");
+    EXPECT_TRUE(run("NoSuchMember"));
+    EXPECT_THAT(handedBack, ElementsAre(std::pair(3, 9), std::pair(3, 9)));
 }
 
 TEST_F(Start, LoadsTheBrowserEngineOnlyForAPreview) {

@@ -137,6 +137,36 @@ TEST_F(Library, CarriesItsIconsAndResources) {
     EXPECT_THAT(resource("VERSION/1"), Has("FileVersion=1.00.0256"));
 }
 
+TEST_F(Library, GivesItsIconAsTheStandardPicture) {
+    const ComPtr<_IPlugin> object = create();
+    Initialize(object, u"FrameWizard");
+    const DispatchPtr icon(Slot<IDispatch*>(object, 8));
+    ASSERT_TRUE(icon);
+    icon->Release();  // the slot's reference; `icon` holds its own
+    ComPtr<IPictureDisp> picture;
+    ASSERT_EQ(icon->QueryInterface(IPictureDisp::Id, picture.receiveUntyped()), S_OK);
+
+    // Type 3 is an icon; 32 pixels are 847 hundredths of a millimetre.
+    const struct {
+        const char16_t* name;
+        DISPID id;
+        int value;
+    } properties[] = {
+        {u"Handle", 0, 0}, {u"hPal", 2, 0}, {u"Type", 3, 3}, {u"Width", 4, 847}, {u"Height", 5, 847}};
+    for (const auto& property : properties) {
+        DISPID id = DISPID_UNKNOWN;
+        EXPECT_EQ(picture->GetIDsOfNames({}, &property.name, 1, 0, &id), S_OK);
+        EXPECT_EQ(id, property.id);
+        DISPPARAMS none;
+        VARIANT value;
+        EXPECT_EQ(picture->Invoke(property.id, {}, 0, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr),
+                  S_OK);
+        EXPECT_EQ(value.vt, VT_I4);
+        EXPECT_EQ(value.lVal, property.value) << QString::fromUtf16(property.name);
+        EXPECT_EQ(LateBound(DispatchPtr(picture.get())).get<int>(property.name).valueOr(-1), property.value);
+    }
+}
+
 TEST_F(Library, AnswersWrongCallsWithStatusCodes) {
     void* object = &object;
     EXPECT_EQ(callExport("DllGetClassObject", &_IPlugin::Id, &IClassFactory::Id, &object),
@@ -208,6 +238,16 @@ TEST(LibraryLocks, CanUnloadOnlyWithoutObjectsAndLocks) {
         factory = {};
         EXPECT_EQ(canUnload(), S_FALSE);
     }
+    object = {};
+    EXPECT_EQ(canUnload(), S_OK);
+
+    // An unlock without a lock to match it takes the place of no object or lock.
+    getClassObject(&CLSID_IPlugin, &IClassFactory::Id, factory.receiveUntyped());
+    factory->CreateInstance(nullptr, IDispatch::Id, object.receiveUntyped());
+    factory->LockServer(false);
+    factory->LockServer(false);
+    factory = {};
+    EXPECT_EQ(canUnload(), S_FALSE);
     object = {};
     EXPECT_EQ(canUnload(), S_OK);
 }

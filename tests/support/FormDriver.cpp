@@ -45,6 +45,12 @@ void FormDriver::clickAt(const QString& name, QPoint point, Qt::MouseButton butt
     screenshot();
 }
 
+void FormDriver::doubleClickAt(const QString& name, QPoint point, Qt::MouseButton button) {
+    clickAt(name, point, button);
+    QTest::mouseDClick(usable(name), button, {}, point);
+    screenshot();
+}
+
 void FormDriver::clickRow(const QString& name, int row, Qt::KeyboardModifiers modifiers) {
     clickItem(name, find<QAbstractItemView>(name)->model()->index(row, 0), modifiers);
 }

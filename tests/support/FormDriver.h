@@ -31,6 +31,8 @@ public:
     /// Clicks a button, a check box or an option button.
     void click(const QString& name);
     void clickAt(const QString& name, QPoint point, Qt::MouseButton button = Qt::LeftButton);
+    /// Its first click, then the second, which Qt reports as a double click.
+    void doubleClickAt(const QString& name, QPoint point, Qt::MouseButton button = Qt::LeftButton);
     /// Clicks a row of a list.
     void clickRow(const QString& name, int row, Qt::KeyboardModifiers modifiers = {});
     void doubleClickRow(const QString& name, int row);

@@ -30,12 +30,22 @@ PhotoList::PhotoList() {
     setColumnWidth(Name, CharactersWide(this, NameCharacters));
 }
 
-void PhotoList::setPhotos(const std::vector<Photo>& photos) {
-    QList<QTreeWidgetItem*> rows;
-    for (const Photo& photo : photos)
-        rows << NewRow(photo);
-    clear();
-    addTopLevelItems(rows);
+void PhotoList::addPhoto(const Photo& photo) {
+    // The names come in the folder's order: the place is found by halving.
+    int first = 0;
+    for (int count = topLevelItemCount(); count > 0;) {
+        const int half = count / 2;
+        if (ListedBefore(PhotoOf(topLevelItem(first + half)), photo)) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    insertTopLevelItem(first, NewRow(photo));
+}
+
+void PhotoList::chooseAll() {
     setCurrentItem(topLevelItem(0));
     selectAll();
 }

@@ -9,8 +9,10 @@ class PhotoList : public QTreeWidget {
 public:
     PhotoList();
 
-    /// All of them selected.
-    void setPhotos(const std::vector<Photo>& photos);
+    /// In its place by name.
+    void addPhoto(const Photo& photo);
+    /// The first is current, and all are selected.
+    void chooseAll();
     std::vector<Photo> selectedPhotos() const;
 
     std::optional<Photo> currentPhoto() const;

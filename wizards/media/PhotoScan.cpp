@@ -26,14 +26,15 @@ QSize PictureSize(const QFileInfo& file) {
                                                                                      : size;
 }
 
-bool ComesBefore(const Photo& one, const Photo& other) {
+}  // namespace
+
+bool ListedBefore(const Photo& one, const Photo& other) {
     const int order = one.fileName.compare(other.fileName, Qt::CaseInsensitive);
     return order != 0 ? order < 0 : one.fileName < other.fileName;
 }
 
-}  // namespace
-
-std::vector<Photo> ScanImageFolder(const QString& folder, const std::function<bool(const QString&)>& visit) {
+std::vector<Photo> ScanImageFolder(const QString& folder, const std::function<bool(const QString&)>& visit,
+                                   const std::function<void(const Photo&)>& found) {
     std::vector<Photo> photos;
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
@@ -41,9 +42,12 @@ std::vector<Photo> ScanImageFolder(const QString& folder, const std::function<bo
         const QString name = entry.fileName();
         if (!visit(name))
             break;
-        if (HasPictureExtension(name) && !entry.isDir())
+        if (HasPictureExtension(name) && !entry.isDir()) {
             photos.push_back({name, PictureSize(entry), Trim(name)});
+            if (found)
+                found(photos.back());
+        }
     }
-    std::ranges::sort(photos, ComesBefore);
+    std::ranges::sort(photos, ListedBefore);
     return photos;
 }

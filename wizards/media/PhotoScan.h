@@ -12,7 +12,12 @@ struct Photo {
     QString description;  // markup, unless it is still the file's name
 };
 
+/// The order of an album's list: by name, regardless of case.
+bool ListedBefore(const Photo& one, const Photo& other);
+
 /// The GIF and JPEG files of a folder, in the order of their names. Only their headers are read.
-/// `visit` is told the name of every entry, picture or not, and ends the scan by returning false.
+/// `visit` is told the name of every entry, picture or not, and ends the scan by returning false;
+/// `found` is given each picture as the scan comes to it.
 std::vector<Photo> ScanImageFolder(const QString& folder,
-                                   const std::function<bool(const QString& name)>& visit);
+                                   const std::function<bool(const QString& name)>& visit,
+                                   const std::function<void(const Photo&)>& found = {});

@@ -1,10 +1,12 @@
 #include "wizards/media/ReportReplies.h"
 
 #include "platform/utility/Encoding.h"
+#include "platform/utility/Numbers.h"
 #include "platform/utility/Text.h"
 #include "platform/xml/NVXmlDocument.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -40,9 +42,10 @@ void SortByName(std::vector<Named>& items) {
 Result<NVXmlElement> AffiliateRecord(NVXmlDocument& document, QByteArrayView reply) {
     const NVXmlElement record =
         document.LoadXml(reply) ? document.Root().FindChild("Affiliate") : NVXmlElement();
+    // Read as a whole number, so that "5.0" is 5.
     bool isNumber = false;
-    const qint64 id = record.Attribute("AffiliateID").toLongLong(&isNumber);
-    if (record && (!isNumber || id == NoAffiliate))
+    const double id = record.Attribute("AffiliateID").toDouble(&isNumber);
+    if (record && (!isNumber || !std::isfinite(id) || RoundHalfEven(id) == NoAffiliate))
         return Failure{"Your login information was not matched to a valid Affiliate account.  Please verify "
                        "that you entered the correct login information on the previous screen."};
     return record;

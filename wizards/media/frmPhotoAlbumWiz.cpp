@@ -150,10 +150,12 @@ void frmPhotoAlbumWiz::scanFolder() {
     enableButtons(NoButtons);
 
     const QString folder = imagesFolder();
-    lvwFiles->setPhotos(ScanImageFolder(folder, [&](const QString& name) {
+    const auto visit = [&](const QString& name) {
         m_progressLine->setText("Looking for " + folder + name);
         return keepWorking();
-    }));
+    };
+    ScanImageFolder(folder, visit, [this](const Photo& photo) { lvwFiles->addPhoto(photo); });
+    lvwFiles->chooseAll();
 
     m_progressLine->setText("*** Select files to add to the page and press Next ***");
     m_listButtons->setEnabled(true);

@@ -25,3 +25,6 @@ void FrameDrawing::paintEvent(QPaintEvent*) {
 void FrameDrawing::mousePressEvent(QMouseEvent* event) {
     onPress(event->button(), event->position().toPoint());
 }
+
+// Qt would take the second press of a double click for one more press: it is the same press still.
+void FrameDrawing::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

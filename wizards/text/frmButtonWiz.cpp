@@ -224,15 +224,22 @@ void frmButtonWiz::SetButtonFont() {
 }
 
 void frmButtonWiz::RedrawButton() {
-    m_drawnTemplate = templateFile();
-    picPreview->setButton(PaintButton(QImage(m_drawnTemplate), caption()));
+    const QString file = templateFile();
+    if (!lstTemplates->currentItem() || !QFileInfo::exists(file)) {
+        // With no template file, as when no group is of the chosen kind and the list still shows those of
+        // the other, the caption is drawn over what the preview shows, and that stays the picture.
+        // A file that is there but damaged is another matter: it loads nothing, and Finish refuses.
+        if (!picPreview->button().isNull())
+            picPreview->setButton(PaintButton(picPreview->button(), caption()));
+        return;
+    }
+    picPreview->setButton(PaintButton(ReadWholePicture(file), caption()));
 }
 
 // Output
 
 void frmButtonWiz::finish() {
-    // After the choice of an empty group, the preview still shows a template of another.
-    if (picPreview->button().isNull() || m_drawnTemplate != templateFile()) {
+    if (picPreview->button().isNull()) {
         refuse("No template picture is loaded.  Please go back and select a template.");
     } else if (opgFinish->chosen() == Clipboard) {
         QGuiApplication::clipboard()->setImage(picPreview->button());

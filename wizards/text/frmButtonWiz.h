@@ -39,7 +39,6 @@ private:
     Status insertImageTag(const QString& jpegPath) const;
 
     QString m_typeFolder;
-    QString m_drawnTemplate;
     QFont m_buttonFont;
 
     Options* opgType = new Options(this, "opgType", {"Button", "Bullet"});

@@ -1,4 +1,5 @@
 #include "platform/utility/Files.h"
+#include "platform/utility/Paths.h"
 #include "platform/utility/Text.h"
 #include "tests/support/BrowserPage.h"
 #include "tests/support/MemberRig.h"
@@ -149,6 +150,24 @@ TEST_F(PhotoAlbumWizard, WritesTheChosenPicturesInTheirOrderAndOpensThePage) {
 )"));
     EXPECT_EQ(folder.read("album.html"), document().toLatin1());
     EXPECT_EQ(setting("PhotoPath") + '|' + setting("PhotoFile"), folder.path("|album.html"));
+}
+
+TEST_F(PhotoAlbumWizard, AddsARowForEachPictureAsTheScanFindsIt) {
+    run("PhotoAlbumWizard", [&](FormDriver& form) {
+        const auto* list = form.find<QTreeWidget>("lvwFiles");
+        QStringList seen;  // each row that comes, with what the progress line says meanwhile
+        QObject::connect(
+            list->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    seen << list->topLevelItem(row)->text(0) + " " + GetFileName(form.text("Label1(5)"));
+            });
+        scan(form);
+        EXPECT_THAT(seen, testing::UnorderedElementsAre("a.jpg a.jpg", "b.jpg b.jpg", "c&d.jpg c&d.jpg",
+                                                        "e.gif e.gif"));
+        EXPECT_THAT(form.items("lvwFiles"), ElementsAre("a.jpg|200x100|a.jpg", "b.jpg|400x300|b.jpg",
+                                                        "c&d.jpg|248x10|c&d.jpg", "e.gif|1x1|e.gif"));
+        EXPECT_EQ(list->selectedItems().size(), 4);
+    });
 }
 
 TEST_F(PhotoAlbumWizard, TheEditorGrowsWithThePictureAndOnlyOKKeepsTheText) {

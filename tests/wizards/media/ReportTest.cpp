@@ -41,8 +41,10 @@ TEST(ReportReplies, OfferTheActiveSitesOfTheFourthChildAndOnlyWebAddresses) {
                                    "A|42|2|https://a.example.com/"));
 }
 
-TEST(ReportReplies, RefuseALoginWithoutANumber) {
-    for (const char* id : {"-1", "", "five"}) {
+TEST(ReportReplies, ReadTheLoginAsAWholeNumber) {
+    for (const char* id : {"5", "5.0", " 7 ", "4.6"})
+        EXPECT_TRUE(ReadMerchants(Reply("", id))) << id;
+    for (const char* id : {"-1", "-1.0", "-1.4", "", "five", "nan"}) {
         EXPECT_THAT(ReadMerchants(Reply("", id)).reason(), Has("was not matched")) << id;
         EXPECT_THAT(ReadLinkGroups(Reply("", id)).reason(), Has("was not matched")) << id;
         EXPECT_THAT(ReadLinks(Reply("", id)).reason(), Has("was not matched")) << id;

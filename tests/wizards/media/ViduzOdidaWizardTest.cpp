@@ -291,6 +291,30 @@ TEST_F(ViduzOdidaWizard, GivesUpOnASampleThatNeverComes) {
     EXPECT_THAT(document(), Has("Buy tea"));
 }
 
+TEST_F(ViduzOdidaWizard, ShowsNothingForASampleThatFailed) {
+    const QString shown = "location.href + ' ' + document.body.textContent";
+    const auto sampleFails = [&](const std::function<void(FormDriver&)>& failing) {
+        run("ViduzOdidaWizard", [&](FormDriver& form) {
+            goToLinks(form);
+            EXPECT_TRUE(BrowserShows(form, shown, server.url("/logo") + " Logo of Teas"));
+            failing(form);
+            EXPECT_TRUE(BrowserShows(form, shown, "about:blank "));
+        });
+    };
+    sampleFails([&](FormDriver& form) {
+        replies["TagGen"] = {.status = HttpReply::Silence};
+        form.clickRow("lstLinks", 0);
+        auto* limit = form.find<QTimer>("loadTimeLimit");
+        ASSERT_TRUE(WaitUntil([&] { return limit->isActive(); }));
+        limit->setInterval(0);  // the sample is given up
+        limit->start();
+    });
+    sampleFails([&](FormDriver& form) {
+        replies["TagGen"] = {.body = "<A HREF=x>Buy tea</A>", .headers = "Content-Encoding: gzip\r\n"};
+        form.clickRow("lstLinks", 1);  // what comes cannot be read
+    });
+}
+
 TEST_F(ViduzOdidaWizard, KeepsTheSamplesAddressOutOfTheLog) {
     static QStringList log;
     replies["TagGen"].body = "<SCRIPT>console.error(location.href); missing()</SCRIPT>";

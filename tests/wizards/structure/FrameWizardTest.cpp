@@ -48,6 +48,21 @@ TEST_F(FrameWizard, SplitsAndDescribesFramesForTheSelection) {
               "</FRAMESET>\r\n]");
 }
 
+TEST_F(FrameWizard, TakesADoubleClickForOnePress) {
+    openDocument();
+    run("FrameWizard", [&](FormDriver& form) {
+        form.next();
+        const QSize size = form.find("picSample")->size();
+        form.doubleClickAt("picSample", {size.width() / 2, size.height() / 2 + 1});
+        form.doubleClickAt("picSample", {size.width() / 4, size.height() / 4}, Qt::RightButton);
+        form.next();
+        form.finish();
+    });
+    EXPECT_THAT(document(),
+                testing::AllOf(Has("<FRAMESET ROWS=\"50%, 50%\">"), Has("<FRAMESET COLS=\"25%, 75%\">")));
+    EXPECT_EQ(document().count("<FRAME "), 3);
+}
+
 TEST_F(FrameWizard, GoingBackDropsEntriesAndSplitsAndNoDocumentGivesAWholePage) {
     run("FrameWizard", [&](FormDriver& form) {
         form.enter("cboTemplates", "Top Banner");

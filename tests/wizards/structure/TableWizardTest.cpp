@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -182,6 +183,25 @@ TEST_F(TableWizard, PreviewsInTheBrowserAndRemembersItsChoicesAfterCancel) {
     EXPECT_EQ(*HostSettings::customColor(0), 0x0080FF);
     EXPECT_EQ(HostSettings::read("ColorChooser", "CustomSlot"), "1");
     run("TableWizard", [](FormDriver& form) { EXPECT_FALSE(form.isChecked("chkInsertSampleData")); });
+}
+
+TEST_F(TableWizard, GoesThroughThePreviewPageInReadingOrder) {
+    openDocument();
+    run("TableWizard", [&](FormDriver& form) {
+        form.next(4);
+        EXPECT_TRUE(BrowserShows(form, "document.querySelectorAll('td').length", "4"));
+        const QWidget* browser = form.find("brwWebBrowser");
+        QStringList stops;
+        for (int key = 0; key < 6; ++key) {
+            const QWidget* left = QApplication::focusWidget();
+            form.press(Qt::Key_Tab);
+            QTest::qWaitFor([&] { return QApplication::focusWidget() != left; });  // the page answers later
+            const QWidget* focused = QApplication::focusWidget();
+            stops << (browser->isAncestorOf(focused) ? browser->objectName() : focused->objectName());
+        }
+        EXPECT_THAT(stops, ElementsAre("brwWebBrowser", "chkInsertSampleData", "cmdCancel", "cmdPrevious",
+                                       "cmdFinish", "brwWebBrowser"));
+    });
 }
 
 TEST_F(TableWizard, SaysSoWhenItCannotPreviewOrDeliver) {

@@ -3,6 +3,7 @@
 #include "wizards/text/ButtonPicture.h"
 #include "wizards/text/ButtonTag.h"
 
+#include <QBuffer>
 #include <QClipboard>
 
 namespace {
@@ -223,17 +224,55 @@ TEST_F(ButtonWizard, SavesNothingWithoutATemplatePicture) {
 
     addTemplate("Button/Plain/Good.jpg");
     folder.write("images/Template/Button/Plain/Spoilt.jpg", "no picture");
+    QImage pattern(200, 90, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixel(x, y, qRgb(x * 5 % 256, y * 11 % 256, x * y % 256));
+    QBuffer encoded;
+    ASSERT_TRUE(pattern.save(&encoded, "JPEG"));
+    const QString truncated = folder.write("images/Template/Button/Plain/Truncated.jpg",
+                                           encoded.data().first(encoded.data().size() * 2 / 3));
+    ASSERT_FALSE(QImage(truncated).isNull());  // a decoder fills out the rest in grey
+    for (const int damaged : {1, 2})
+        run("ButtonWizard", [&](FormDriver& form) {
+            form.next();
+            form.clickRow("lstTemplates", damaged);
+            EXPECT_EQ(form.text("picPreview"), "No template picture could be loaded.");
+            expectRefusal(form);
+        });
+}
+
+TEST_F(ButtonWizard, WithNoGroupOfTheChosenKindKeepsAndSavesWhatItShows) {
+    addTemplate("Button/Plain/White.jpg", {200, 90});
+    ASSERT_TRUE(workspace().openDocument(folder.write("index.html", "")));
+    QImage shown;
     run("ButtonWizard", [&](FormDriver& form) {
+        form.next(2);
+        form.enter("txtLine1", "Home");
+        form.previous();
+        form.previous();
+        shown = Preview(form);
+        form.click("opgType(1)");  // there are no bullets
+        EXPECT_THAT(form.items("lstGroups"), testing::IsEmpty());
+        EXPECT_THAT(form.items("lstTemplates"), ElementsAre("White"));  // still those of the buttons
         form.next();
-        form.clickRow("lstTemplates", 1);
-        EXPECT_EQ(form.text("picPreview"), "No template picture could be loaded.");
-        expectRefusal(form);
+        form.clickRow("lstTemplates", 0);
+        EXPECT_EQ(Preview(form), shown);
+        form.next();
+        finishAs(form, "kept.jpg");
+        EXPECT_FALSE(form.isOpen());
     });
-    run("ButtonWizard", [&](FormDriver& form) {
-        form.click("opgType(1)");  // there are no bullets, so the button stays in the preview
-        EXPECT_FALSE(Preview(form).isNull());
-        expectRefusal(form);
-    });
+    EXPECT_THAT(user.takeMessages(), testing::IsEmpty());
+    EXPECT_EQ(document(), R"(<IMG SRC="kept.jpg" BORDER=0 WIDTH=200 HEIGHT=90>)");
+    const QImage saved = QImage::fromData(folder.read("kept.jpg"), "JPEG");
+    ASSERT_EQ(saved.size(), shown.size());
+    int darkPixels = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) {
+            EXPECT_NEAR(qGray(saved.pixel(x, y)), qGray(shown.pixel(x, y)), 64) << x << "," << y;
+            darkPixels += qGray(shown.pixel(x, y)) < 128;
+        }
+    EXPECT_GT(darkPixels, 20);  // the caption is in it
 }
 
 }  // namespace
