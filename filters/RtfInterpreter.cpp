@@ -1,7 +1,10 @@
 #include "filters/RtfInterpreter.h"
 
+#include "platform/utility/Encoding.h"
 #include "platform/utility/Markup.h"
 #include "platform/utility/Text.h"
+
+#include <QStringDecoder>
 
 #include <climits>
 
@@ -21,6 +24,10 @@ constexpr QStringView PageEnd = u"\r\n"
 constexpr QStringView LineBreak = u"<BR>\r\n";
 constexpr QStringView FixedSpace = u"&nbsp;";
 constexpr QStringView Tab = u"&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+
+constexpr int AnsiCodePage = 1252;
+constexpr int FirstSpecialByte = 0x80;
+constexpr int ByteCount = 256;
 
 constexpr int TwipsPerSpace = 100;
 constexpr int WidestIndent = 22 * 1440;  // twips; no page is wider than 22 inches
@@ -42,7 +49,44 @@ consteval quint64 operator""_word(const char16_t* word, size_t size) {
     return Word(QStringView(word, static_cast<qsizetype>(size)));
 }
 
+/// The characters of the bytes in the Windows code page of that number. A byte that it lacks, or that only
+/// starts a character, keeps its meaning in Windows-1252, and so does every byte of a code page that Qt does
+/// not know.
+std::array<QChar, ByteCount> CodePage(int number) {
+    std::array<QChar, ByteCount> characters{};
+    for (int byte = 0; byte < ByteCount; ++byte)
+        characters.at(byte) = FromAnsi(static_cast<unsigned char>(byte));
+    if (number == AnsiCodePage)
+        return characters;
+    const QByteArray name = "windows-" + QByteArray::number(number);
+    QStringDecoder decoder(name.constData());
+    if (!decoder.isValid())
+        return characters;
+    for (int byte = FirstSpecialByte; byte < ByteCount; ++byte) {
+        const char single = static_cast<char>(byte);
+        const QString decoded = decoder(QByteArrayView(&single, 1));
+        decoder.resetState();
+        if (decoded.size() == 1 && decoded != QChar::ReplacementCharacter && decoded != u'\x1A')
+            characters.at(byte) = decoded.front();
+    }
+    return characters;
+}
+
+/// Its code in Windows-1252, for which the host knows the HTML.
+std::optional<int> AnsiCode(char32_t character) {
+    if (character < FirstSpecialByte)
+        return static_cast<int>(character);
+    if (QChar::requiresSurrogates(character))
+        return std::nullopt;
+    const QChar single(static_cast<char16_t>(character));
+    const std::optional<QByteArray> code = ToAnsi({&single, 1});
+    return code ? std::optional(static_cast<unsigned char>(code->front())) : std::nullopt;
+}
+
 }  // namespace
+
+RtfInterpreter::RtfInterpreter(qsizetype expectedSize, TranslateCharacter translate)
+    : m_translate(std::move(translate)), m_codePage(CodePage(AnsiCodePage)), m_output(expectedSize) {}
 
 // Destinations
 
@@ -165,6 +209,13 @@ void RtfInterpreter::putSpecialCharacter(int code) {
     put(*html);
 }
 
+/// A character of any code page: as the host writes it when Windows-1252 has it, otherwise as a reference.
+void RtfInterpreter::putCharacter(char32_t character) {
+    if (const std::optional<int> code = AnsiCode(character))
+        return putSpecialCharacter(*code);
+    put(QString("&#%1;").arg(static_cast<uint>(character)));
+}
+
 void RtfInterpreter::putIndent() {
     for (int i = 0; i < m_firstLineIndent; ++i)
         m_output += FixedSpace;
@@ -191,6 +242,8 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
         if (isIn(ScanState::Body) || isIn(ScanState::Header))
             skipGroup(ScanState::SkippedDestination);
         return;
+
+    case u"ansicpg"_word: m_codePage = CodePage(code.value); return;
 
     case u"red"_word: m_tables.ColorTable.define(m_tableIndex).Red = code.value; return;
     case u"green"_word: m_tables.ColorTable.define(m_tableIndex).Green = code.value; return;
@@ -233,7 +286,7 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
 
 void RtfInterpreter::interpretSymbol(const RtfCode& code) {
     switch (code.word.front().unicode()) {
-    case u'\'': return putSpecialCharacter(code.value);
+    case u'\'': return putCharacter(m_codePage.at(code.value).unicode());
     case u'~': return put(FixedSpace);
     case u'\r':
     case u'\n': return putInBody(LineBreak);

@@ -20,8 +20,7 @@ using TranslateCharacter = std::function<Result<QString>(int code)>;
 /// `text` and `InterpretRTFCode` may throw an RtfError, after which the conversion can go on.
 class RtfInterpreter {
 public:
-    RtfInterpreter(qsizetype expectedSize, TranslateCharacter translate)
-        : m_translate(std::move(translate)), m_output(expectedSize) {}
+    RtfInterpreter(qsizetype expectedSize, TranslateCharacter translate);
 
     void openGroup() { ++m_groupLevel; }
     void closeGroup();
@@ -66,6 +65,7 @@ private:
     void put(QStringView html);
     void putInBody(QStringView html);
     void putSpecialCharacter(int code);
+    void putCharacter(char32_t character);
     void putIndent();
 
     void interpretSymbol(const RtfCode& code);
@@ -81,6 +81,8 @@ private:
 
     TranslateCharacter m_translate;
     std::array<std::optional<QString>, 256> m_translations;
+    /// The characters that the bytes of \'hh stand for, by the code page that the document declares.
+    std::array<QChar, 256> m_codePage;
 
     RtfTables m_tables;
     TextBuilder m_output;

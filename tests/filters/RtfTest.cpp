@@ -65,6 +65,7 @@ TEST_F(RtfConversion, StartsTheBodyAtTextOutsideTablesAndSkippedGroups) {
     const Case cases[] = {
         {"{\\rtf1 \r\n{\\info{\\author Me}}Hello {\\b you}}", "Hello <B>you</B>"},
         {R"({\rtf1\'c9t\'e9})", "&Eacute;t&eacute;"},
+        {R"({\rtf1\ansi\ansicpg1253 \'e1\'e2 end\par})", "&#945;&#946; end<BR>"},
         {R"({\rtf1\ansi{This is some {\b bold} text.\par}})", "This is some <B>bold</B> text.<BR>"},
         {R"({\rtf1{\f0\fs24{\'c9t\'e9\tab a}}})",
          "&Eacute;t&eacute;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;a"},
@@ -88,6 +89,14 @@ TEST_F(RtfConversion, LosesNoTextAroundControlWords) {
          "&nbsp;&nbsp;a<BR>\n&nbsp;&nbsp;b<BR>\nc&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"},
         {R"(a{\pict 00ff{\*\x}\'e9\line}b{\object\tab c}{\*\note\~\{d}e)", "abe"},
         {R"({\*\shape hidden{\pard boxed}}after)", "boxedafter"},
+    });
+}
+
+TEST_F(RtfConversion, ReadsCharactersInTheDeclaredCodePage) {
+    expectBodies({
+        {R"(\ansicpg1253 \'e1\'e2 \'93\'e9)", "&#945;&#946; &ldquo;&#953;"},
+        {R"(\ansicpg1251\'c0\'e9 \ansicpg9999\'c0\'e9 \ansicpg1252\'c0)",
+         "&#1040;&#1081; &Agrave;&eacute; &Agrave;"},
     });
 }
 
