@@ -28,6 +28,7 @@ constexpr QStringView Tab = u"&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
 constexpr int AnsiCodePage = 1252;
 constexpr int FirstSpecialByte = 0x80;
 constexpr int ByteCount = 256;
+constexpr int UnicodeWordRange = 0x10000;  // \uN is a signed 16-bit number
 
 constexpr int TwipsPerSpace = 100;
 constexpr int WidestIndent = 22 * 1440;  // twips; no page is wider than 22 inches
@@ -90,9 +91,20 @@ RtfInterpreter::RtfInterpreter(qsizetype expectedSize, TranslateCharacter transl
 
 // Destinations
 
+void RtfInterpreter::openGroup() {
+    ++m_groupLevel;
+    m_outerFallbackSizes.push_back(m_fallbackSize);
+    m_fallbackLeft = 0;  // a fallback ends with its group
+}
+
 void RtfInterpreter::closeGroup() {
     m_tags.CloseRTFGroupTags(m_groupLevel);
     --m_groupLevel;
+    if (!m_outerFallbackSizes.empty()) {
+        m_fallbackSize = m_outerFallbackSizes.back();
+        m_outerFallbackSizes.pop_back();
+    }
+    m_fallbackLeft = 0;
     while (m_destination.level != None && m_groupLevel < m_destination.level) {
         m_destination = m_outerDestinations.empty() ? Destination{} : m_outerDestinations.back();
         if (!m_outerDestinations.empty())
@@ -128,6 +140,8 @@ void RtfInterpreter::enterBodyAtText() {
 // Text
 
 void RtfInterpreter::text(QStringView characters) {
+    if (m_fallbackLeft > 0)
+        characters = withoutFallback(characters);
     if (isIn(ScanState::Header)) {
         // White space between the groups of the header is no text.
         const auto* visible =
@@ -216,6 +230,31 @@ void RtfInterpreter::putCharacter(char32_t character) {
     put(QString("&#%1;").arg(static_cast<uint>(character)));
 }
 
+/// The two halves of a character beyond the first plane arrive as two numbers.
+void RtfInterpreter::putUnicode(int value) {
+    if (value < 0)
+        value += UnicodeWordRange;
+    const char16_t high = std::exchange(m_highSurrogate, 0);
+    if (value < 0 || value > static_cast<int>(QChar::LastValidCodePoint))
+        return;
+    const auto character = static_cast<char32_t>(value);
+    if (QChar::isHighSurrogate(character))
+        m_highSurrogate = static_cast<char16_t>(character);
+    else if (!QChar::isLowSurrogate(character))
+        putCharacter(character);
+    else if (high != 0)
+        putCharacter(QChar::surrogateToUcs4(high, static_cast<char16_t>(character)));
+}
+
+/// Passes over the characters that follow a \uN for readers that lack it. Line ends are no characters.
+QStringView RtfInterpreter::withoutFallback(QStringView characters) {
+    qsizetype skipped = 0;
+    for (; m_fallbackLeft > 0 && skipped < characters.size(); ++skipped)
+        if (characters[skipped] != u'\r' && characters[skipped] != u'\n')
+            --m_fallbackLeft;
+    return characters.sliced(skipped);
+}
+
 void RtfInterpreter::putIndent() {
     for (int i = 0; i < m_firstLineIndent; ++i)
         m_output += FixedSpace;
@@ -224,6 +263,14 @@ void RtfInterpreter::putIndent() {
 // Codes
 
 void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
+    if (m_fallbackLeft > 0) {
+        // A \'hh is one character of a fallback; any other code ends it, and is read.
+        if (!code.isWord && code.word.front() == u'\'') {
+            --m_fallbackLeft;
+            return;
+        }
+        m_fallbackLeft = 0;
+    }
     if (!code.isWord)
         return interpretSymbol(code);
 
@@ -244,6 +291,19 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
         return;
 
     case u"ansicpg"_word: m_codePage = CodePage(code.value); return;
+    case u"uc"_word: m_fallbackSize = std::max(code.value, 0); return;
+    case u"u"_word:
+        if (code.parameter.isEmpty())
+            return;
+        m_fallbackLeft = m_fallbackSize;
+        return putUnicode(code.value);
+
+    // {\upr{\title ANSI}{\*\ud{\title Unicode}}}, for readers that know \uN and those that do not.
+    case u"upr"_word: m_titleBeforeAlternatives = m_title.size(); return;
+    case u"ud"_word:
+        if (m_titleBeforeAlternatives)
+            m_title.truncate(*std::exchange(m_titleBeforeAlternatives, std::nullopt));
+        return;
 
     case u"red"_word: m_tables.ColorTable.define(m_tableIndex).Red = code.value; return;
     case u"green"_word: m_tables.ColorTable.define(m_tableIndex).Green = code.value; return;

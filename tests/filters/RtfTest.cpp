@@ -59,6 +59,9 @@ TEST_F(RtfConversion, WrapsTheBodyInAPageWithEscapedTitleAndBaseFont) {
         "<HTML>\n<HEAD>\n\t<TITLE>&lt;A&gt;&nbsp;&eacute;'s</TITLE>\n</HEAD>\n<BODY BGCOLOR=\"#FFFFFF\">\n\n"
         "<BASEFONT FACE=\"&quot;Caf&eacute;&quot;&gt;\" STYLE=\"font-size:10pt\">\n%1\n\n</BODY>\n</HTML>");
     EXPECT_TRUE(page(R"({{\fonttbl\f0 Times;}})").contains("<BASEFONT FACE=\"Times\">\n"));
+    EXPECT_TRUE(page(R"({{\fonttbl\f0 \u1040?rial;}})").contains("<BASEFONT FACE=\"&#1040;rial\">\n"));
+    EXPECT_TRUE(page(R"({\rtf1{\info{\upr{\title A?}{\*\ud{\title A\u945\'3f}}}}\pard x})")
+                    .contains("<TITLE>A&#945;</TITLE>"));
 }
 
 TEST_F(RtfConversion, StartsTheBodyAtTextOutsideTablesAndSkippedGroups) {
@@ -92,11 +95,15 @@ TEST_F(RtfConversion, LosesNoTextAroundControlWords) {
     });
 }
 
-TEST_F(RtfConversion, ReadsCharactersInTheDeclaredCodePage) {
+TEST_F(RtfConversion, ReadsCharactersInTheDeclaredCodePageAndInUnicode) {
     expectBodies({
         {R"(\ansicpg1253 \'e1\'e2 \'93\'e9)", "&#945;&#946; &ldquo;&#953;"},
         {R"(\ansicpg1251\'c0\'e9 \ansicpg9999\'c0\'e9 \ansicpg1252\'c0)",
          "&#1040;&#1081; &Agrave;&eacute; &Agrave;"},
+        {R"(caf\u233?s \u-4064? \u945\'3f\u946 ?b \u-10179?\u-8704?! \u-8704?\u60?\u0?)",
+         "caf&eacute;s &#61472; &#945;&#946;b &#128512;! &lt;"},
+        {R"(\uc2\u945\'e1\'e1x{\uc0\u946 y}\u947 ??z{\uc3\u948 ab}c\u949\par d)",
+         "&#945;x&#946;y&#947;z&#948;c&#949;<BR>\nd"},
     });
 }
 
@@ -154,6 +161,7 @@ TEST_F(RtfConversion, ReportsNumbersThatNoTableHoldsAndAFailingHost) {
         {R"(\red1 )", "2 - Invalid color index -1 -> 0"},
         {R"(\fi2000000000 )", "4 - Invalid indent 2000000000"},
         {R"(\'e9)", "5 - No such member."},
+        {R"(\u233?)", "5 - No such member."},
     };
     for (const auto& [rtf, error] : cases) {
         questions.clear();
