@@ -339,7 +339,14 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
     case u"sect"_word: return putInBody(LineBreak);
     case u"cell"_word: return putInBody(u" ");
     case u"tab"_word: return put(Tab);
+    // Quotes are written plain, as they always were for the closing single one.
+    case u"lquote"_word:
     case u"rquote"_word: return put(u"'");
+    case u"ldblquote"_word:
+    case u"rdblquote"_word: return put(u"&quot;");
+    case u"endash"_word: return putCharacter(U'\u2013');
+    case u"emdash"_word: return putCharacter(U'\u2014');
+    case u"bullet"_word: return putCharacter(U'\u2022');
     default: return;
     }
 }
@@ -348,6 +355,7 @@ void RtfInterpreter::interpretSymbol(const RtfCode& code) {
     switch (code.word.front().unicode()) {
     case u'\'': return putCharacter(m_codePage.at(code.value).unicode());
     case u'~': return put(FixedSpace);
+    case u'_': return putCharacter(U'\u2011');  // a hyphen at which no line breaks
     case u'\r':
     case u'\n': return putInBody(LineBreak);
     case u'{':

@@ -92,6 +92,8 @@ TEST_F(RtfConversion, LosesNoTextAroundControlWords) {
          "&nbsp;&nbsp;a<BR>\n&nbsp;&nbsp;b<BR>\nc&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"},
         {R"(a{\pict 00ff{\*\x}\'e9\line}b{\object\tab c}{\*\note\~\{d}e)", "abe"},
         {R"({\*\shape hidden{\pard boxed}}after)", "boxedafter"},
+        {R"(a\endash b\emdash c\lquote d\rquote e\ldblquote f\rdblquote g\bullet h\~i\_j\-k)",
+         "a&ndash;b&mdash;c'd'e&quot;f&quot;g&bull;h&nbsp;i&#8209;jk"},
     });
 }
 
