@@ -1,7 +1,10 @@
 #include "filters/RtfInterpreter.h"
 
+#include "platform/utility/Encoding.h"
 #include "platform/utility/Markup.h"
 #include "platform/utility/Text.h"
+
+#include <QStringDecoder>
 
 #include <climits>
 
@@ -21,6 +24,11 @@ constexpr QStringView PageEnd = u"\r\n"
 constexpr QStringView LineBreak = u"<BR>\r\n";
 constexpr QStringView FixedSpace = u"&nbsp;";
 constexpr QStringView Tab = u"&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+
+constexpr int AnsiCodePage = 1252;
+constexpr int FirstSpecialByte = 0x80;
+constexpr int ByteCount = 256;
+constexpr int UnicodeWordRange = 0x10000;  // \uN is a signed 16-bit number
 
 constexpr int TwipsPerSpace = 100;
 constexpr int WidestIndent = 22 * 1440;  // twips; no page is wider than 22 inches
@@ -42,13 +50,61 @@ consteval quint64 operator""_word(const char16_t* word, size_t size) {
     return Word(QStringView(word, static_cast<qsizetype>(size)));
 }
 
+/// The characters of the bytes in the Windows code page of that number. A byte that it lacks, or that only
+/// starts a character, keeps its meaning in Windows-1252, and so does every byte of a code page that Qt does
+/// not know.
+std::array<QChar, ByteCount> CodePage(int number) {
+    std::array<QChar, ByteCount> characters{};
+    for (int byte = 0; byte < ByteCount; ++byte)
+        characters.at(byte) = FromAnsi(static_cast<unsigned char>(byte));
+    if (number == AnsiCodePage)
+        return characters;
+    const QByteArray name = "windows-" + QByteArray::number(number);
+    QStringDecoder decoder(name.constData());
+    if (!decoder.isValid())
+        return characters;
+    for (int byte = FirstSpecialByte; byte < ByteCount; ++byte) {
+        const char single = static_cast<char>(byte);
+        const QString decoded = decoder(QByteArrayView(&single, 1));
+        decoder.resetState();
+        if (decoded.size() == 1 && decoded != QChar::ReplacementCharacter && decoded != u'\x1A')
+            characters.at(byte) = decoded.front();
+    }
+    return characters;
+}
+
+/// Its code in Windows-1252, for which the host knows the HTML.
+std::optional<int> AnsiCode(char32_t character) {
+    if (character < FirstSpecialByte)
+        return static_cast<int>(character);
+    if (QChar::requiresSurrogates(character))
+        return std::nullopt;
+    const QChar single(static_cast<char16_t>(character));
+    const std::optional<QByteArray> code = ToAnsi({&single, 1});
+    return code ? std::optional(static_cast<unsigned char>(code->front())) : std::nullopt;
+}
+
 }  // namespace
 
+RtfInterpreter::RtfInterpreter(qsizetype expectedSize, TranslateCharacter translate)
+    : m_translate(std::move(translate)), m_codePage(CodePage(AnsiCodePage)), m_output(expectedSize) {}
+
 // Destinations
+
+void RtfInterpreter::openGroup() {
+    ++m_groupLevel;
+    m_outerFallbackSizes.push_back(m_fallbackSize);
+    m_fallbackLeft = 0;  // a fallback ends with its group
+}
 
 void RtfInterpreter::closeGroup() {
     m_tags.CloseRTFGroupTags(m_groupLevel);
     --m_groupLevel;
+    if (!m_outerFallbackSizes.empty()) {
+        m_fallbackSize = m_outerFallbackSizes.back();
+        m_outerFallbackSizes.pop_back();
+    }
+    m_fallbackLeft = 0;
     while (m_destination.level != None && m_groupLevel < m_destination.level) {
         m_destination = m_outerDestinations.empty() ? Destination{} : m_outerDestinations.back();
         if (!m_outerDestinations.empty())
@@ -84,6 +140,8 @@ void RtfInterpreter::enterBodyAtText() {
 // Text
 
 void RtfInterpreter::text(QStringView characters) {
+    if (m_fallbackLeft > 0)
+        characters = withoutFallback(characters);
     if (isIn(ScanState::Header)) {
         // White space between the groups of the header is no text.
         const auto* visible =
@@ -165,6 +223,38 @@ void RtfInterpreter::putSpecialCharacter(int code) {
     put(*html);
 }
 
+/// A character of any code page: as the host writes it when Windows-1252 has it, otherwise as a reference.
+void RtfInterpreter::putCharacter(char32_t character) {
+    if (const std::optional<int> code = AnsiCode(character))
+        return putSpecialCharacter(*code);
+    put(QString("&#%1;").arg(static_cast<uint>(character)));
+}
+
+/// The two halves of a character beyond the first plane arrive as two numbers.
+void RtfInterpreter::putUnicode(int value) {
+    if (value < 0)
+        value += UnicodeWordRange;
+    const char16_t high = std::exchange(m_highSurrogate, 0);
+    if (value < 0 || value > static_cast<int>(QChar::LastValidCodePoint))
+        return;
+    const auto character = static_cast<char32_t>(value);
+    if (QChar::isHighSurrogate(character))
+        m_highSurrogate = static_cast<char16_t>(character);
+    else if (!QChar::isLowSurrogate(character))
+        putCharacter(character);
+    else if (high != 0)
+        putCharacter(QChar::surrogateToUcs4(high, static_cast<char16_t>(character)));
+}
+
+/// Passes over the characters that follow a \uN for readers that lack it. Line ends are no characters.
+QStringView RtfInterpreter::withoutFallback(QStringView characters) {
+    qsizetype skipped = 0;
+    for (; m_fallbackLeft > 0 && skipped < characters.size(); ++skipped)
+        if (characters[skipped] != u'\r' && characters[skipped] != u'\n')
+            --m_fallbackLeft;
+    return characters.sliced(skipped);
+}
+
 void RtfInterpreter::putIndent() {
     for (int i = 0; i < m_firstLineIndent; ++i)
         m_output += FixedSpace;
@@ -173,6 +263,14 @@ void RtfInterpreter::putIndent() {
 // Codes
 
 void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
+    if (m_fallbackLeft > 0) {
+        // A \'hh is one character of a fallback; any other code ends it, and is read.
+        if (!code.isWord && code.word.front() == u'\'') {
+            --m_fallbackLeft;
+            return;
+        }
+        m_fallbackLeft = 0;
+    }
     if (!code.isWord)
         return interpretSymbol(code);
 
@@ -190,6 +288,21 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
     case u"info"_word:
         if (isIn(ScanState::Body) || isIn(ScanState::Header))
             skipGroup(ScanState::SkippedDestination);
+        return;
+
+    case u"ansicpg"_word: m_codePage = CodePage(code.value); return;
+    case u"uc"_word: m_fallbackSize = std::max(code.value, 0); return;
+    case u"u"_word:
+        if (code.parameter.isEmpty())
+            return;
+        m_fallbackLeft = m_fallbackSize;
+        return putUnicode(code.value);
+
+    // {\upr{\title ANSI}{\*\ud{\title Unicode}}}, for readers that know \uN and those that do not.
+    case u"upr"_word: m_titleBeforeAlternatives = m_title.size(); return;
+    case u"ud"_word:
+        if (m_titleBeforeAlternatives)
+            m_title.truncate(*std::exchange(m_titleBeforeAlternatives, std::nullopt));
         return;
 
     case u"red"_word: m_tables.ColorTable.define(m_tableIndex).Red = code.value; return;
@@ -226,15 +339,23 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
     case u"sect"_word: return putInBody(LineBreak);
     case u"cell"_word: return putInBody(u" ");
     case u"tab"_word: return put(Tab);
+    // Quotes are written plain, as they always were for the closing single one.
+    case u"lquote"_word:
     case u"rquote"_word: return put(u"'");
+    case u"ldblquote"_word:
+    case u"rdblquote"_word: return put(u"&quot;");
+    case u"endash"_word: return putCharacter(U'\u2013');
+    case u"emdash"_word: return putCharacter(U'\u2014');
+    case u"bullet"_word: return putCharacter(U'\u2022');
     default: return;
     }
 }
 
 void RtfInterpreter::interpretSymbol(const RtfCode& code) {
     switch (code.word.front().unicode()) {
-    case u'\'': return putSpecialCharacter(code.value);
+    case u'\'': return putCharacter(m_codePage.at(code.value).unicode());
     case u'~': return put(FixedSpace);
+    case u'_': return putCharacter(U'\u2011');  // a hyphen at which no line breaks
     case u'\r':
     case u'\n': return putInBody(LineBreak);
     case u'{':

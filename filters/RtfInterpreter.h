@@ -20,10 +20,9 @@ using TranslateCharacter = std::function<Result<QString>(int code)>;
 /// `text` and `InterpretRTFCode` may throw an RtfError, after which the conversion can go on.
 class RtfInterpreter {
 public:
-    RtfInterpreter(qsizetype expectedSize, TranslateCharacter translate)
-        : m_translate(std::move(translate)), m_output(expectedSize) {}
+    RtfInterpreter(qsizetype expectedSize, TranslateCharacter translate);
 
-    void openGroup() { ++m_groupLevel; }
+    void openGroup();
     void closeGroup();
     void text(QStringView characters);
     void InterpretRTFCode(const RtfCode& code);
@@ -66,6 +65,9 @@ private:
     void put(QStringView html);
     void putInBody(QStringView html);
     void putSpecialCharacter(int code);
+    void putCharacter(char32_t character);
+    void putUnicode(int value);
+    QStringView withoutFallback(QStringView characters);
     void putIndent();
 
     void interpretSymbol(const RtfCode& code);
@@ -81,11 +83,15 @@ private:
 
     TranslateCharacter m_translate;
     std::array<std::optional<QString>, 256> m_translations;
+    /// The characters that the bytes of \'hh stand for, by the code page that the document declares.
+    std::array<QChar, 256> m_codePage;
 
     RtfTables m_tables;
     TextBuilder m_output;
     RtfTagStack m_tags{m_tables, m_output};
     QString m_title;  ///< as HTML
+    /// Its size where a pair of alternatives began, the second of which, in Unicode, replaces the first.
+    std::optional<qsizetype> m_titleBeforeAlternatives;
 
     int m_groupLevel = 0;
     Destination m_destination{ScanState::Header, 0};
@@ -93,4 +99,11 @@ private:
     std::vector<Destination> m_outerDestinations;
     int m_tableIndex = None;  ///< of the font, colour or style being defined
     int m_firstLineIndent = 0;
+
+    /// How many characters follow each \uN for readers that lack it (\ucN), and those of the enclosing
+    /// groups.
+    int m_fallbackSize = 1;
+    std::vector<int> m_outerFallbackSizes;
+    int m_fallbackLeft = 0;        ///< to be passed over
+    char16_t m_highSurrogate = 0;  ///< of a character that the next \uN completes
 };

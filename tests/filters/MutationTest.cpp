@@ -49,7 +49,8 @@ TEST(DamagedInput, BeautifyAndCompressChangeNothingButWhiteSpace) {
 TEST(DamagedInput, TheConverterStillMakesAPageWithEveryBoldTagClosed) {
     const QStringList fragments =
         QString(R"({|}|\|\'|\*|;|-|99999999999|{\b|\b0|\plain|\f7|\f1|\cf9|\cf1|\s5|\s1|\fi|)"
-                R"(\fs|\qc|\par|\pard|\pict|\title|\fonttbl|\colortbl|\stylesheet|\red)")
+                R"(\fs|\qc|\par|\pard|\pict|\title|\fonttbl|\colortbl|\stylesheet|\red|\u-10179|\uc2|)"
+                R"(\ansicpg1253|\upr|\ud)")
             .split(u'|');
     const auto sample = ReadTextFile(SourceFile("samples/letter.rtf"));
     ASSERT_TRUE(sample);

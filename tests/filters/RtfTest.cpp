@@ -59,12 +59,16 @@ TEST_F(RtfConversion, WrapsTheBodyInAPageWithEscapedTitleAndBaseFont) {
         "<HTML>\n<HEAD>\n\t<TITLE>&lt;A&gt;&nbsp;&eacute;'s</TITLE>\n</HEAD>\n<BODY BGCOLOR=\"#FFFFFF\">\n\n"
         "<BASEFONT FACE=\"&quot;Caf&eacute;&quot;&gt;\" STYLE=\"font-size:10pt\">\n%1\n\n</BODY>\n</HTML>");
     EXPECT_TRUE(page(R"({{\fonttbl\f0 Times;}})").contains("<BASEFONT FACE=\"Times\">\n"));
+    EXPECT_TRUE(page(R"({{\fonttbl\f0 \u1040?rial;}})").contains("<BASEFONT FACE=\"&#1040;rial\">\n"));
+    EXPECT_TRUE(page(R"({\rtf1{\info{\upr{\title A?}{\*\ud{\title A\u945\'3f}}}}\pard x})")
+                    .contains("<TITLE>A&#945;</TITLE>"));
 }
 
 TEST_F(RtfConversion, StartsTheBodyAtTextOutsideTablesAndSkippedGroups) {
     const Case cases[] = {
         {"{\\rtf1 \r\n{\\info{\\author Me}}Hello {\\b you}}", "Hello <B>you</B>"},
         {R"({\rtf1\'c9t\'e9})", "&Eacute;t&eacute;"},
+        {R"({\rtf1\ansi\ansicpg1253 \'e1\'e2 end\par})", "&#945;&#946; end<BR>"},
         {R"({\rtf1\ansi{This is some {\b bold} text.\par}})", "This is some <B>bold</B> text.<BR>"},
         {R"({\rtf1{\f0\fs24{\'c9t\'e9\tab a}}})",
          "&Eacute;t&eacute;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;a"},
@@ -88,6 +92,20 @@ TEST_F(RtfConversion, LosesNoTextAroundControlWords) {
          "&nbsp;&nbsp;a<BR>\n&nbsp;&nbsp;b<BR>\nc&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"},
         {R"(a{\pict 00ff{\*\x}\'e9\line}b{\object\tab c}{\*\note\~\{d}e)", "abe"},
         {R"({\*\shape hidden{\pard boxed}}after)", "boxedafter"},
+        {R"(a\endash b\emdash c\lquote d\rquote e\ldblquote f\rdblquote g\bullet h\~i\_j\-k)",
+         "a&ndash;b&mdash;c'd'e&quot;f&quot;g&bull;h&nbsp;i&#8209;jk"},
+    });
+}
+
+TEST_F(RtfConversion, ReadsCharactersInTheDeclaredCodePageAndInUnicode) {
+    expectBodies({
+        {R"(\ansicpg1253 \'e1\'e2 \'93\'e9)", "&#945;&#946; &ldquo;&#953;"},
+        {R"(\ansicpg1251\'c0\'e9 \ansicpg9999\'c0\'e9 \ansicpg1252\'c0)",
+         "&#1040;&#1081; &Agrave;&eacute; &Agrave;"},
+        {R"(caf\u233?s \u-4064? \u945\'3f\u946 ?b \u-10179?\u-8704?! \u-8704?\u60?\u0?)",
+         "caf&eacute;s &#61472; &#945;&#946;b &#128512;! &lt;"},
+        {R"(\uc2\u945\'e1\'e1x{\uc0\u946 y}\u947 ??z{\uc3\u948 ab}c\u949\par d)",
+         "&#945;x&#946;y&#947;z&#948;c&#949;<BR>\nd"},
     });
 }
 
@@ -145,6 +163,7 @@ TEST_F(RtfConversion, ReportsNumbersThatNoTableHoldsAndAFailingHost) {
         {R"(\red1 )", "2 - Invalid color index -1 -> 0"},
         {R"(\fi2000000000 )", "4 - Invalid indent 2000000000"},
         {R"(\'e9)", "5 - No such member."},
+        {R"(\u233?)", "5 - No such member."},
     };
     for (const auto& [rtf, error] : cases) {
         questions.clear();
