@@ -9,8 +9,10 @@
 
 namespace {
 
-/// Line ends are the same bytes in both encodings.
-QString UsualLineEnd(QByteArrayView text) {
+/// Counted in the bytes of a file in UTF-8 or Windows-1252, where a line end is the same bytes, or in the
+/// text as its file has it.
+template <class View>
+QString UsualLineEnd(View text) {
     qsizetype pairs = 0;
     qsizetype feeds = 0;
     qsizetype returns = 0;
@@ -37,8 +39,11 @@ Result<Document> Document::open(const QString& path) {
         return bytes.failure();
     Document document(GetFileName(path));
     document.m_path = QFileInfo(path).absoluteFilePath();
-    document.m_lineEnd = UsualLineEnd(*bytes);
     DecodedText decoded = DecodeText(*bytes, CrLf);
+    // In UTF-16 and UTF-32 a line end is more than one byte, and a byte of another character can look like
+    // one.
+    document.m_lineEnd = IsWide(decoded.encoding) ? UsualLineEnd(QStringView(DecodeText(*bytes).text))
+                                                  : UsualLineEnd(QByteArrayView(*bytes));
     document.m_encoding = decoded.encoding;
     document.m_text = std::move(decoded.text);
     return document;

@@ -5,7 +5,11 @@
 
 #include <QStringDecoder>
 
+#include <string_view>
+
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr int FirstSpecialByte = 0x80;
 constexpr QStringView SpecialCharacters =
@@ -17,7 +21,99 @@ bool IsSpecial(int code) {
     return code >= FirstSpecialByte && code < FirstSpecialByte + SpecialCharacters.size();
 }
 
+struct UnicodeForm {
+    Encoding encoding;
+    QStringConverter::Encoding converter;
+    std::string_view mark;
+};
+
+// UTF-32 comes first: its little-endian mark begins with that of UTF-16.
+constexpr UnicodeForm UnicodeForms[] = {
+    {Encoding::Utf32LEWithMark, QStringConverter::Utf32LE, "\xFF\xFE\0\0"sv},
+    {Encoding::Utf32BEWithMark, QStringConverter::Utf32BE, "\0\0\xFE\xFF"sv},
+    {Encoding::Utf16LEWithMark, QStringConverter::Utf16LE, "\xFF\xFE"sv},
+    {Encoding::Utf16BEWithMark, QStringConverter::Utf16BE, "\xFE\xFF"sv},
+    {Encoding::Utf16LE, QStringConverter::Utf16LE, ""sv},
+    {Encoding::Utf16BE, QStringConverter::Utf16BE, ""sv},
+    {Encoding::Utf8WithMark, QStringConverter::Utf8, ByteOrderMark},
+    {Encoding::Utf8, QStringConverter::Utf8, ""sv},
+};
+
+/// Not for Windows-1252.
+const UnicodeForm& FormOf(Encoding encoding) {
+    return *std::ranges::find(UnicodeForms, encoding, &UnicodeForm::encoding);
+}
+
+bool IsUtf32(const UnicodeForm& form) {
+    return form.converter == QStringConverter::Utf32LE || form.converter == QStringConverter::Utf32BE;
+}
+
+/// Qt reads a surrogate or a number beyond U+10FFFF without a word, and would not write it back the same.
+bool IsValidUtf32(QByteArrayView units, bool bigEndian) {
+    for (qsizetype at = 0; at < units.size(); at += 4) {
+        char32_t code = 0;
+        for (int byte = 0; byte < 4; ++byte)
+            code |= char32_t{static_cast<unsigned char>(units[at + byte])}
+                    << 8 * (bigEndian ? 3 - byte : byte);
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+    }
+    return true;
+}
+
+/// Nothing when the bytes are no valid UTF-16 or UTF-32, and so are left to the rule for single bytes.
+std::optional<DecodedText> DecodeWideText(QByteArrayView bytes) {
+    const std::optional<Encoding> encoding = DetectWideEncoding(bytes);
+    if (!encoding)
+        return std::nullopt;
+    const UnicodeForm& form = FormOf(*encoding);
+    const QByteArrayView units = bytes.sliced(qsizetype(form.mark.size()));
+    if (units.size() % (IsUtf32(form) ? 4 : 2) != 0 ||
+        (IsUtf32(form) && !IsValidUtf32(units, form.converter == QStringConverter::Utf32BE)))
+        return std::nullopt;
+    // The mark is off already, so a second one is a character of the text.
+    QStringDecoder decoder(form.converter, QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder(units);
+    // Qt passes an unpaired surrogate through.
+    if (!QStringView(text).isValidUtf16())
+        return std::nullopt;
+    return DecodedText{std::move(text), *encoding};
+}
+
 }  // namespace
+
+bool IsWide(Encoding encoding) {
+    return encoding != Encoding::Utf8 && encoding != Encoding::Utf8WithMark && encoding != Encoding::Ansi;
+}
+
+std::optional<Encoding> DetectWideEncoding(QByteArrayView bytes) {
+    for (const UnicodeForm& form : UnicodeForms)
+        if (IsWide(form.encoding) && !form.mark.empty() && bytes.startsWith(form.mark))
+            return form.encoding;
+
+    // A text of single bytes has no zero byte. In UTF-16, each character below U+0100 has one, in its high
+    // half: behind it in little-endian order, before it in big-endian.
+    if (bytes.size() % 2 != 0 || !bytes.contains('\0'))
+        return std::nullopt;
+    qsizetype zerosBefore = 0;
+    qsizetype zerosBehind = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += 2) {
+        // A text holds no U+0000: this is UTF-32, or no text at all.
+        if (bytes[at] == '\0' && bytes[at + 1] == '\0')
+            return std::nullopt;
+        zerosBefore += bytes[at] == '\0';
+        zerosBehind += bytes[at + 1] == '\0';
+    }
+    // A stray zero byte makes no UTF-16 of a text of single bytes. UTF-16 text has a space, a line end or a
+    // tag among every few dozen characters, even where its script lies above U+00FF.
+    constexpr qsizetype CharactersPerZero = 32;
+    const qsizetype enough = std::max<qsizetype>(bytes.size() / 2 / CharactersPerZero, 1);
+    if (zerosBehind > zerosBefore && zerosBehind >= enough)
+        return Encoding::Utf16LE;
+    if (zerosBefore > zerosBehind && zerosBefore >= enough)
+        return Encoding::Utf16BE;
+    return std::nullopt;
+}
 
 QChar FromAnsi(unsigned char byte) {
     return IsSpecial(byte) ? SpecialCharacters[byte - FirstSpecialByte] : QChar(char16_t{byte});
@@ -45,6 +141,8 @@ std::optional<QByteArray> ToAnsi(QStringView text) {
 }
 
 DecodedText DecodeText(QByteArrayView bytes) {
+    if (std::optional<DecodedText> wide = DecodeWideText(bytes))
+        return std::move(*wide);
     if (!bytes.isValidUtf8())
         return {FromAnsi(bytes), Encoding::Ansi};
     QStringDecoder decoder(QStringDecoder::Utf8);  // drops the mark
@@ -52,6 +150,9 @@ DecodedText DecodeText(QByteArrayView bytes) {
 }
 
 DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
+    if (const std::optional<DecodedText> wide = DecodeWideText(bytes))
+        return {WithLineEnds(wide->text, lineEnd), wide->encoding};
+
     // In one pass, with no copy of the text: a large document would need twice its size again.
     const bool isUtf8 = bytes.isValidUtf8();
     QStringDecoder decoder(QStringDecoder::Utf8);  // drops the mark
@@ -84,6 +185,11 @@ QByteArray EncodeText(QStringView text, Encoding encoding) {
     if (encoding == Encoding::Ansi)
         if (const auto bytes = ToAnsi(text))
             return *bytes;
+    if (IsWide(encoding)) {
+        const UnicodeForm& form = FormOf(encoding);
+        QStringEncoder encoder(form.converter, QStringEncoder::Flag::Stateless);
+        return QByteArrayView(form.mark).toByteArray() + QByteArray(encoder(text));
+    }
     return ByteOrderMark + text.toUtf8();
 }
 
@@ -92,8 +198,9 @@ QByteArray EncodeText(QStringView text, Encoding encoding, QStringView lineEnd) 
         return EncodeText(WithLineEnds(text, lineEnd), encoding);
 
     // In one pass, with no copy of the text: a large document would need twice its size again.
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    const QByteArrayView mark = encoding == Encoding::Utf8WithMark ? ByteOrderMark : "";
+    const UnicodeForm& form = FormOf(encoding);
+    QStringEncoder encoder(form.converter, QStringEncoder::Flag::Stateless);
+    const QByteArrayView mark(form.mark);
     QByteArray bytes(mark.size() +
                          encoder.requiredSpace(text.size() * std::max<qsizetype>(lineEnd.size(), 1)),
                      Qt::Uninitialized);

@@ -12,14 +12,33 @@ QString FromAnsi(QByteArrayView bytes);
 /// Nothing when the text holds a character that the code page lacks.
 std::optional<QByteArray> ToAnsi(QStringView text);
 
-enum class Encoding { Utf8, Utf8WithMark, Ansi };
+/// How a file holds its text. The values of UTF-16 and UTF-32 name their byte order; a mark is the byte-order
+/// mark at the start of the file.
+enum class Encoding {
+    Utf8,
+    Utf8WithMark,
+    Ansi,
+    Utf16LE,
+    Utf16LEWithMark,
+    Utf16BE,
+    Utf16BEWithMark,
+    Utf32LEWithMark,
+    Utf32BEWithMark,
+};
+
+/// UTF-16 or UTF-32: even a line end takes more than one byte there.
+bool IsWide(Encoding encoding);
+/// The UTF-16 or UTF-32 that a byte-order mark names, or UTF-16 without a mark, known by its zero bytes;
+/// nothing for a text of single bytes. Whether the bytes are valid in that encoding is not checked.
+std::optional<Encoding> DetectWideEncoding(QByteArrayView bytes);
 
 struct DecodedText {
     QString text;
     Encoding encoding = Encoding::Utf8;
 };
 
-/// As UTF-8 when the bytes are valid UTF-8, otherwise as Windows-1252.
+/// As the UTF-16 or UTF-32 that DetectWideEncoding finds, when the bytes are valid in it; otherwise as UTF-8
+/// when they are valid UTF-8, and as Windows-1252 when they are not.
 DecodedText DecodeText(QByteArrayView bytes);
 /// The same, with every CR LF, lone CR and lone LF as `lineEnd`.
 DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd);

@@ -15,9 +15,14 @@ TEST_F(HostState, ADocumentKeepsItsLineEndsAndEncodingAndDropsNoCharacter) {
         QString inserted;
         QByteArray saved;
     } cases[] = {
-        {"a\nb\nc", "1\r\n2", "a\n1\n2\nc"}, {"a\rb\rc", "1\r\n2", "a\r1\r2\rc"},
-        {"\xE9\nb\n", "€", "\xE9\n\x80\n"},  {"\xE9\nb\n", "漢", "\xEF\xBB\xBFé\n漢\n"},
+        {"a\nb\nc", "1\r\n2", "a\n1\n2\nc"},
+        {"a\rb\rc", "1\r\n2", "a\r1\r2\rc"},
+        {"\xE9\nb\n", "€", "\xE9\n\x80\n"},
+        {"\xE9\nb\n", "漢", "\xEF\xBB\xBFé\n漢\n"},
         {"\r\nb", "1\n2", "\r\n1\r\n2"},
+        {QByteArray::fromHex("fffe 0d00 0a00 6200"), "1\n2",
+         QByteArray::fromHex("fffe 0d00 0a00 3100 0d00 0a00 3200")},
+        {QByteArray::fromHex("000d 000a 03a9"), "漢", QByteArray::fromHex("000d 000a 6f22")},
     };
     for (const auto& c : cases) {
         Document document = *Document::open(folder.write("page.html", c.file));

@@ -21,6 +21,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 TEST(Text, TrimsSpacesOnlyAndConvertsEveryKindOfLineEnd) {
     EXPECT_EQ(Trim(u"  \ta b\r\n "), "\ta b\r\n");
     const struct {
@@ -91,6 +93,45 @@ TEST(Encoding, ConvertsLineEndsOnTheWayInAndOut) {
         EXPECT_EQ(EncodeText(decoded.text, encoding, u"\n"), savedWithFeeds) << file.toHex().toStdString();
     }
     EXPECT_EQ(EncodeText(u"漢\r\n", Encoding::Ansi, u"\r"), "\xEF\xBB\xBF\xE6\xBC\xA2\r");
+}
+
+TEST(Encoding, ReadsUtf16AndUtf32AndWritesThemBackAsTheyWere) {
+    const auto hex = [](const char* units) { return QByteArray::fromHex(units); };  // spaces are skipped
+    const QByteArray strayZero = "\xE9" + QByteArray(126, 'x') + QByteArray(1, '\0');
+    const struct {
+        QByteArray file;
+        QString text;
+        Encoding encoding;
+        QByteArray savedWithFeeds;
+    } cases[] = {
+        {hex("fffe a903 0d00 0a00 3c00 7000 3e00"), u"Ω\r\n<p>"_s, Encoding::Utf16LEWithMark,
+         hex("fffe a903 0a00 3c00 7000 3e00")},
+        {hex("feff d83d de00 000d 0061"), u"😀\r\na"_s, Encoding::Utf16BEWithMark,
+         hex("feff d83d de00 000a 0061")},
+        // The 0D of č is no line end.
+        {hex("0d01 0a00 6100 0d00"), u"č\r\na\r\n"_s, Encoding::Utf16LE, hex("0d01 0a00 6100 0a00")},
+        {hex("0061 000a 4e00"), u"a\r\n一"_s, Encoding::Utf16BE, hex("0061 000a 4e00")},
+        {hex("fffe0000 a9030000 0d000000 00f60100"), u"Ω\r\n😀"_s, Encoding::Utf32LEWithMark,
+         hex("fffe0000 a9030000 0a000000 00f60100")},
+        {hex("0000feff 0000000a 00000041"), u"\r\nA"_s, Encoding::Utf32BEWithMark,
+         hex("0000feff 0000000a 00000041")},
+        {hex("fffe fffe 4100"), u"\uFEFFA"_s, Encoding::Utf16LEWithMark, hex("fffe fffe 4100")},
+        // Not what they claim to be: read as before.
+        {hex("fffe 4100 42"), u"ÿþA\0B"_s, Encoding::Ansi, hex("fffe 4100 42")},
+        {hex("fffe 00d8 4100"), u"ÿþ\0ØA\0"_s, Encoding::Ansi, hex("fffe 00d8 4100")},
+        {hex("fffe0000 3dd80000 00de0000"), u"ÿþ\0\0=Ø\0\0\0Þ\0\0"_s, Encoding::Ansi,
+         hex("fffe0000 3dd80000 00de0000")},
+        {hex("61000000 62000000"), u"a\0\0\0b\0\0\0"_s, Encoding::Utf8, hex("61000000 62000000")},
+        {strayZero, FromAnsi(strayZero), Encoding::Ansi, strayZero},
+    };
+    for (const auto& [file, text, encoding, savedWithFeeds] : cases) {
+        const DecodedText decoded = DecodeText(file, CrLf);
+        EXPECT_EQ(decoded.text, text) << file.toHex(' ').toStdString();
+        EXPECT_EQ(decoded.encoding, encoding) << file.toHex(' ').toStdString();
+        EXPECT_EQ(EncodeText(decoded.text, encoding, u"\n"), savedWithFeeds) << file.toHex(' ').toStdString();
+        const DecodedText asItIs = DecodeText(file);
+        EXPECT_EQ(EncodeText(asItIs.text, asItIs.encoding), file) << file.toHex(' ').toStdString();
+    }
 }
 
 TEST(Markup, EscapesTypedTextButNotServerBlocks) {

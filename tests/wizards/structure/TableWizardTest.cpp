@@ -88,19 +88,23 @@ TEST_F(TableWizard, TakesANumberStillBeingTypedBeforeAClickOnTheGrid) {
 
 TEST_F(TableWizard, ImportsFromTheSelectionTheClipboardAndAFile) {
     const QString path = folder.write("data.txt", "caf\xE9\rb\r\rc\r");
+    // What a spreadsheet saves as Unicode text: UTF-16 with a mark, and tabs between the cells.
+    const QString unicodePath = folder.write(
+        "unicode.txt", QByteArray::fromHex("fffe 6300 6100 6600 e900 0900 6200 0d00 0a00 6300 0d00 0a00"));
     QGuiApplication::clipboard()->setText("café\tb\nc\n");
     const struct {
-        QString source, format;
-    } cases[] = {{"opgImport(1)", "opgDelimiter(0)"},
-                 {"opgImport(2)", "opgDelimiter(2)"},
-                 {"opgImport(3)", "opgDelimiter(1)"}};
+        QString source, format, file;
+    } cases[] = {{"opgImport(1)", "opgDelimiter(0)", ""},
+                 {"opgImport(2)", "opgDelimiter(2)", ""},
+                 {"opgImport(3)", "opgDelimiter(1)", path},
+                 {"opgImport(3)", "opgDelimiter(2)", unicodePath}};
     for (const auto& c : cases) {
         openDocument("«café,b\nc»");
         run("TableWizard", [&](FormDriver& form) {
             EXPECT_TRUE(form.isChecked("opgImport(1)"));
             form.click(c.source);
             if (form.isEnabled("cmdBrowse")) {
-                user.willChooseFile(path);
+                user.willChooseFile(c.file);
                 form.click("cmdBrowse");
             }
             form.next();
@@ -114,7 +118,7 @@ TEST_F(TableWizard, ImportsFromTheSelectionTheClipboardAndAFile) {
         EXPECT_EQ(document(),
                   "<TABLE>\r\n<TR>\r\n\t<TD>\r\n\tcafé\r\n\t</TD>\r\n\t<TD>\r\n\tb\r\n\t</TD>\r\n</TR>\r\n"
                   "<TR>\r\n\t<TD>\r\n\tc\r\n\t</TD>\r\n\t<TD>\r\n\t</TD>\r\n</TR>\r\n</TABLE>\r\n")
-            << c.source;
+            << c.source << c.file;
     }
 }
 
