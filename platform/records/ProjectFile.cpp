@@ -12,8 +12,8 @@ constexpr FieldFormat RelativePathField{50, 250, Path, "path"};
 // clang-format off
 const RecordLayout<ProjectHeader> ProjectHeader::Layout{RecordLength, ' ', {
     {&ProjectHeader::Version,       {  0,   3, Text}},
-    {&ProjectHeader::Name,          {  3,  50, Text}},
-    {&ProjectHeader::Description,   { 53, 300, Text}},
+    {&ProjectHeader::Name,          {  3,  50, AnsiText, "project name"}},
+    {&ProjectHeader::Description,   { 53, 300, AnsiText, "description"}},
     {&ProjectHeader::RemoteServer,  {353,  50, Text}},
     {&ProjectHeader::PublishFolder, {403, 250, Path, "publish folder"}},
     {&ProjectHeader::OnlyModified,  {653,   2, Number}},
