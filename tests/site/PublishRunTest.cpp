@@ -163,6 +163,28 @@ TEST_F(PublishingRun, NeverPublishesAFileOverItself) {
     EXPECT_EQ(folder.read("site/index.htm"), "a\r\n");
 }
 
+TEST_F(PublishingRun, GivesUtf16WithoutAMarkTheLineEndsOfItsOwnUnits) {
+    using enum LineFormat;
+    const auto hex = QByteArray::fromHex;
+    const struct {
+        QByteArray document;
+        LineFormat format;
+        QByteArray published;
+    } cases[] = {
+        {hex("4100 0D00 0A00 4200 0D00"), Unix, hex("4100 0A00 4200 0A00")},
+        {hex("E54E 2C67 0D00 0A00 0A00"), Macintosh, hex("E54E 2C67 0D00 0D00")},
+        {hex("0041 000D 000A 0042"), Macintosh, hex("0041 000D 0042")},
+        {"A\r\nB\r\n", Unix, "A\nB\n"},
+        {"\xC3\xA9\r\n", Macintosh, "\xC3\xA9\r"},
+    };
+    for (const auto& c : cases) {
+        openSite({{"page.htm", c.document}});
+        format = c.format;
+        EXPECT_TRUE(publishLocally(out()));
+        EXPECT_EQ(folder.read("out/page.htm").toHex(' '), c.published.toHex(' '));
+    }
+}
+
 TEST_F(PublishingRun, GoesOnAfterAFileThatFailsAndLeavesItsEarlierCopyWhole) {
     openSite(
         {{"a.htm", "a"}, {"b.htm", "b"}, {"c/c.htm", "c"}, {"d.gif", QByteArray(9000, 'd')}, {"e.gif", "e"}});
