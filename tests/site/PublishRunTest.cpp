@@ -163,6 +163,23 @@ TEST_F(PublishingRun, NeverPublishesAFileOverItself) {
     EXPECT_EQ(folder.read("site/index.htm"), "a\r\n");
 }
 
+TEST_F(PublishingRun, PublishesOnceAFileThatTwoRecordsLeadTo) {
+    writeFiles({{"A.htm", "A"}});
+    for (const QStringList& records : {QStringList{"A.htm", "a.htm"}, QStringList{"a.htm", "A.htm"}}) {
+        fs::remove_all(out().chopped(1).toStdString());
+        openProject(records);
+        EXPECT_TRUE(publishLocally(out()));
+        EXPECT_EQ(TreeOf(out()), (Tree{{"A.htm", "A"}}));
+        EXPECT_EQ(progress.caption, "Complete (1/1)");
+        EXPECT_THAT(publishedPaths(), ElementsAre("A.htm"));
+    }
+    const HostObject host(hostObject());
+    const PublishItems chosen = ListChosenFiles(
+        host, site(), QString("2|a.htm|A.htm").replace(u'|', QChar::Null), [](int) { return true; });
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0].name, "A.htm");
+}
+
 TEST_F(PublishingRun, GivesUtf16WithoutAMarkTheLineEndsOfItsOwnUnits) {
     using enum LineFormat;
     const auto hex = QByteArray::fromHex;
