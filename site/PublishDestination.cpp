@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <set>
+
 namespace {
 
 /// `path` has no closing "/". The first name of a relative path is never created, so that a folder
@@ -23,6 +25,20 @@ void MakeFolderPath(const QString& path) {
 class LocalFolder final : public PublishDestination {
 public:
     LocalFolder(const HostObject& host, QString root) : m_host(host), m_root(std::move(root)) {}
+
+    /// The folder may lie inside the project, which stays allowed; but not one of its own files is
+    /// published over.
+    Status open(const ProjectFile& project) override {
+        m_projectFiles.clear();
+        if (const auto identity = IdentityOf(project.path()))
+            m_projectFiles.insert(*identity);
+        FileFinder finder(project.folder());
+        for (const ProjectEntry& entry : project.entries())
+            if (const std::optional<FoundFile> file = finder.find(entry.relativePath))
+                if (const auto identity = IdentityOf(file->path))
+                    m_projectFiles.insert(*identity);
+        return {};
+    }
 
     Status enterFolder(const QString& folder) override {
         const QString path = m_root + folder;
@@ -41,15 +57,24 @@ public:
         if (IsSameFile(destination, item.file.path))
             return Failure{
                 QString("The file is refused: its destination \"%1\" is the file itself.").arg(destination)};
+        if (isProjectFile(destination))
+            return Failure{QString("The file is refused: its destination \"%1\" is a file of the project.")
+                               .arg(destination)};
         return m_host.Plugin_CopyFile(source, destination);
     }
 
     bool keepsEarlierFile() const override { return true; }
 
 private:
+    bool isProjectFile(const QString& path) const {
+        const std::optional<FileIdentity> identity = IdentityOf(path);
+        return identity && m_projectFiles.contains(*identity);
+    }
+
     const HostObject& m_host;
     QString m_root;
     QString m_current;
+    std::set<FileIdentity> m_projectFiles;
 };
 
 class RemoteServer final : public PublishDestination {
@@ -61,7 +86,7 @@ public:
           m_askPassword(std::move(askPassword)),
           m_session(std::move(patience)) {}
 
-    Status open() override {
+    Status open(const ProjectFile& /*project*/) override {
         if (!NVInternetSession::IsOnline())
             return Failure{"The Publish Wizard cannot continue since there is no Internet connection."};
         const Result<ServerList> servers = ServerList::open(m_configFolder);

@@ -11,8 +11,8 @@ class PublishDestination {
 public:
     virtual ~PublishDestination() = default;
 
-    /// A failure here or in `enterFolder` aborts the run.
-    virtual Status open() { return {}; }
+    /// A failure here or in `enterFolder` aborts the run. `project` is the project being published.
+    virtual Status open(const ProjectFile& /*project*/) { return {}; }
     /// `folder` is relative, and empty for the top. What is missing of it is created.
     virtual Status enterFolder(const QString& folder) = 0;
     /// Stores the bytes of `source`, which is the item's file or its publishing copy, under the item's name.

@@ -64,7 +64,7 @@ Status PublishRun::publishAll(const PublishItems& items, PublishDestination& des
         if (!m_records.contains(entry.relativePath))
             m_records[entry.relativePath] = entry;
 
-    Status going = destination.open();
+    Status going = destination.open(*project);
     for (auto item = items.begin(); going && item != items.end(); ++item)
         if ((going = checkCancel()))
             going = publishOne(*item, destination, *project);

@@ -90,9 +90,14 @@ Status CopyFileOver(const QString& source, const QString& destination) {
     return failure;
 }
 
+std::optional<FileIdentity> IdentityOf(const QString& path) {
+    struct stat facts {};
+    if (!Examine(path, facts))
+        return std::nullopt;
+    return FileIdentity{static_cast<quint64>(facts.st_dev), static_cast<quint64>(facts.st_ino)};
+}
+
 bool IsSameFile(const QString& path, const QString& otherPath) {
-    struct stat one {};
-    struct stat other {};
-    return Examine(path, one) && Examine(otherPath, other) && one.st_dev == other.st_dev &&
-           one.st_ino == other.st_ino;
+    const std::optional<FileIdentity> one = IdentityOf(path);
+    return one && one == IdentityOf(otherPath);
 }

@@ -1,6 +1,7 @@
 #include "site/PublishRun.h"
 #include "tests/site/SiteRig.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -161,6 +162,42 @@ TEST_F(PublishingRun, NeverPublishesAFileOverItself) {
     EXPECT_FALSE(publishLocally(out()));
     EXPECT_THAT(log(), Has("is the file itself"));
     EXPECT_EQ(folder.read("site/index.htm"), "a\r\n");
+}
+
+TEST_F(PublishingRun, NeverReplacesAFileOfTheProjectThoughItMayPublishIntoItsFolder) {
+    const struct {
+        QStringList records;
+        QString destination, link, target;
+        QString arrived;  // the copy of pub/a.gif, under the destination
+    } cases[] = {
+        {{"a.gif", "pub/a.gif"}, "site/pub/", "", "", "pub/a.gif"},
+        {{"a.gif", "PUB/A.GIF"}, "site/pub/", "", "", "PUB/A.GIF"},
+        {{"a.gif", "pub/a.gif"}, "out/", "out", "site/pub", "pub/a.gif"},
+        {{"a.gif"}, "out/", "out/a.gif", "site/Site.hxp", ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(site().chopped(1).toStdString());
+        fs::remove_all(out().chopped(1).toStdString());
+        writeFiles({{"a.gif", "new"}, {"pub/a.gif", "mine"}});
+        openProject(c.records);
+        if (!c.link.isEmpty()) {
+            QDir().mkpath(GetFolder(folder.path(c.link)));
+            fs::create_symlink(folder.path(c.target).toStdString(), folder.path(c.link).toStdString());
+        }
+        const QString destination = folder.path(c.destination);
+        EXPECT_FALSE(publishLocally(destination));
+        EXPECT_THAT(log(), AllOf(Has("a.gif (1 KB)...\n...Loading file...Writing\nThe file is refused: its "
+                                     "destination \"" +
+                                     destination + "a.gif\" is a file of the project.\n"),
+                                 Has(QString("\n1/%1 were NOT").arg(c.records.size()))))
+            << c.records.join(u' ') << c.link;
+        EXPECT_EQ(folder.read("site/pub/a.gif"), "mine");
+        if (c.arrived.isEmpty())
+            EXPECT_TRUE(fs::is_symlink(folder.path(c.link).toStdString()));
+        else
+            EXPECT_EQ(folder.read(c.destination + c.arrived), "mine");
+        EXPECT_EQ(projectPaths(), c.records);
+    }
 }
 
 TEST_F(PublishingRun, PublishesOnceAFileThatTwoRecordsLeadTo) {
