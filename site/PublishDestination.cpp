@@ -6,7 +6,9 @@
 #include "site/ServerList.h"
 
 #include <QDir>
+#include <QSet>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -49,6 +51,10 @@ public:
         if (!QFileInfo(path).isDir())
             return Failure{CrLf + path + " was not successfully created."};
         m_current = path;
+        if (!m_cleared.contains(path)) {
+            m_cleared.insert(path);
+            removePartialCopies(path);
+        }
         return {};
     }
 
@@ -71,9 +77,22 @@ private:
         return identity && m_projectFiles.contains(*identity);
     }
 
+    /// What a copy into this folder left when it was killed part way.
+    void removePartialCopies(const QString& folder) const {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(QFile::encodeName(folder).toStdString(), error), end;
+             !error && entry != end; entry.increment(error)) {
+            const QString path = QFile::decodeName(entry->path().c_str());
+            std::error_code unknown;
+            if (IsPartialCopy(GetFileName(path)) && entry->is_regular_file(unknown) && !isProjectFile(path))
+                QFile::remove(path);
+        }
+    }
+
     const HostObject& m_host;
     QString m_root;
     QString m_current;
+    QSet<QString> m_cleared;  // the folders without leftovers
     std::set<FileIdentity> m_projectFiles;
 };
 

@@ -4,9 +4,9 @@
 #include "platform/utility/Paths.h"
 
 #include <QFile>
-#include <QHash>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <array>
 
 #include <fcntl.h>
@@ -58,6 +58,19 @@ bool Examine(const QString& path, struct stat& facts) {
     return stat(QFile::encodeName(path).constData(), &facts) == 0;
 }
 
+const QString PartialCopyStart = QStringLiteral("~hxtemp.");
+constexpr int PartialCopyDigits = 16;
+
+/// Named after its destination, and the same in every process, so that what a killed one left is
+/// cleared by the next attempt.
+QString PartialCopyName(const QString& destination) {
+    // FNV-1a: qHash would differ from one process to the next.
+    quint64 hash = 0xcbf29ce484222325;
+    for (const char byte : GetFileName(destination).toUtf8())
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return PartialCopyStart + QString::number(hash, 16).rightJustified(PartialCopyDigits, u'0');
+}
+
 }  // namespace
 
 Status WriteFreshFile(const QString& path, QByteArrayView bytes) {
@@ -76,9 +89,7 @@ Status CopyFileOver(const QString& source, const QString& destination) {
     struct stat facts {};
     const bool replaces = Examine(destination, facts);
     const mode_t mode = replaces || fstat(original, &facts) == 0 ? facts.st_mode & ACCESSPERMS : DEFFILEMODE;
-    // Named after its destination, so that what a killed process left is cleared by the next attempt.
-    const QByteArray partial = QFile::encodeName(GetFolder(destination) + "~hxtemp." +
-                                                 QString::number(qHash(GetFileName(destination)), 16));
+    const QByteArray partial = QFile::encodeName(GetFolder(destination) + PartialCopyName(destination));
     const int copy = CreateFresh(partial, mode);
     if (copy >= 0 && replaces)
         fchmod(copy, mode);  // in spite of the umask
@@ -88,6 +99,16 @@ Status CopyFileOver(const QString& source, const QString& destination) {
     Failure failure = WriteFailure(destination, qt_error_string());
     unlink(partial.constData());
     return failure;
+}
+
+bool IsPartialCopy(const QString& fileName) {
+    // Earlier copies were named with fewer digits at times.
+    const QStringView digits =
+        QStringView(fileName).sliced(std::min(fileName.size(), PartialCopyStart.size()));
+    return fileName.startsWith(PartialCopyStart) && !digits.isEmpty() && digits.size() <= PartialCopyDigits &&
+           std::ranges::all_of(digits, [](QChar character) {
+               return (character >= u'0' && character <= u'9') || (character >= u'a' && character <= u'f');
+           });
 }
 
 std::optional<FileIdentity> IdentityOf(const QString& path) {

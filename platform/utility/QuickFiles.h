@@ -10,7 +10,10 @@
 Status WriteFreshFile(const QString& path, QByteArrayView bytes);
 
 /// An existing destination is replaced only once the copy is complete, and passes its permissions on to it.
+/// Until then the copy has a name of its own in the destination's folder, that `IsPartialCopy` knows.
 Status CopyFileOver(const QString& source, const QString& destination);
+/// Whether a file of this name is what a copy that was broken off has left.
+bool IsPartialCopy(const QString& fileName);
 
 /// What tells one file from another, whatever the path that leads to it: links and the case of names
 /// make no difference.

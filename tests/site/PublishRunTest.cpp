@@ -293,6 +293,28 @@ TEST_F(PublishingRun, LetsTheNextRunFinishTheJobOfOneThatWasKilled) {
     EXPECT_EQ(TreeOf(out()), files);
 }
 
+TEST_F(PublishingRun, ClearsWhatACopyKilledPartWayLeftInTheFolder) {
+    openSite({{"a.gif", "a"}, {"big.gif", QByteArray(20'000, 'b')}});
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit noCore{0, 0};
+        const rlimit limit{10'000, RLIM_INFINITY};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        publishLocally(out());
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    ASSERT_EQ(TreeOf(out()).size(), 2);  // a.gif, and part of big.gif
+
+    openProject({"a.gif"});
+    EXPECT_TRUE(publishLocally(out()));
+    EXPECT_EQ(TreeOf(out()), (Tree{{"a.gif", "a"}}));
+}
+
 TEST_F(PublishingRun, SendsATreeByteForByteOverOneConnectionWithAndWithoutTls) {
     const Tree files{{"-a b;type=a#%41.htm", "one\r\ntwo\nthree\r"},
                      {"images/deep/a.gif", EveryByte().repeated(900)},
