@@ -63,11 +63,11 @@ private:
 PublishItems ListProjectFiles(const HostObject& host, const ProjectFile& project, bool onlyModified,
                               const ListStep& step) {
     ListBuilder builder(host, project.folder());
-    for (const ProjectEntry& entry : project.entries()) {
-        builder.examine(entry.relativePath, onlyModified ? entry.lastPublished : QString());
-        if (!step(project.percentAt(entry)))
-            break;
-    }
+    project.walk([&](int record, const ProjectEntry* entry) {
+        if (entry)
+            builder.examine(entry->relativePath, onlyModified ? entry->lastPublished : QString());
+        return step(project.percentAt(record));
+    });
     return builder.takeItems();
 }
 

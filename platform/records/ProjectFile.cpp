@@ -5,7 +5,7 @@
 using enum FieldKind;
 
 namespace {
-constexpr int RecordLength = 800;
+constexpr int RecordLength = ProjectFile::RecordLength;
 constexpr FieldFormat RelativePathField{50, 250, Path, "path"};
 }  // namespace
 
@@ -52,6 +52,15 @@ std::vector<ProjectEntry> ProjectFile::entries() const {
         if (auto record = m_file.read<ProjectRecord>(number); !record.RelativePath.isEmpty())
             entries.push_back({number, std::move(record.RelativePath), std::move(record.LastPublished)});
     return entries;
+}
+
+void ProjectFile::walk(const std::function<bool(int, const ProjectEntry*)>& visit) const {
+    for (int number = FirstFileRecord; number <= recordCount(); ++number) {
+        auto record = m_file.read<ProjectRecord>(number);
+        const ProjectEntry entry{number, std::move(record.RelativePath), std::move(record.LastPublished)};
+        if (!visit(number, entry.relativePath.isEmpty() ? nullptr : &entry))
+            return;
+    }
 }
 
 Status ProjectFile::checkPath(const QString& relativePath) {

@@ -11,6 +11,7 @@ Result<RecordFile> RecordFile::open(const QString& path, int recordLength) {
     // A half goes to the even number; record counts in existing files depend on it.
     const qsizetype count = RoundHalfEven(static_cast<double>(bytes->size()) / recordLength);
     RecordFile file(path, recordLength);
+    file.m_lengthRead = bytes->size();
     file.m_bytes = std::move(*bytes);
     file.m_bytes.resize(count * recordLength, '\0');
     return file;

@@ -30,6 +30,8 @@ public:
 
     const QString& path() const { return m_path; }
     int count() const { return static_cast<int>(m_bytes.size() / m_length); }
+    /// The length of the file as it was read, which need not be whole records.
+    qsizetype lengthRead() const { return m_lengthRead; }
     void reserve(qsizetype records) { m_bytes.reserve(records * m_length); }
 
     template <class Record>
@@ -83,6 +85,7 @@ private:
     QString m_path;
     int m_length;
     QByteArray m_bytes;  // always whole records
+    qsizetype m_lengthRead = 0;
 };
 
 /// Succeeds when every field of the record can be stored.
