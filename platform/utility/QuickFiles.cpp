@@ -74,7 +74,23 @@ QString PartialCopyName(const QString& destination) {
 }  // namespace
 
 Status WriteFreshFile(const QString& path, QByteArrayView bytes) {
-    const int file = CreateFresh(QFile::encodeName(path), DEFFILEMODE);
+    const QByteArray name = QFile::encodeName(path);
+    // A file that is nothing but itself is written over where it stands, which spares the file system
+    // a removal and a creation. A link, of either kind, is removed first. The old length is cut off only
+    // after the new bytes are in, since ext4 writes a file out at once that was emptied and filled again.
+    int file = bytes.isEmpty() ? -1 : open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat facts {};
+    if (file >= 0 && (fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_nlink != 1)) {
+        close(file);
+        file = -1;
+    }
+    if (file >= 0) {
+        const bool written = WriteAll(file, bytes) && ftruncate(file, bytes.size()) == 0;
+        if (CloseWritten(file, written))
+            return {};
+        return WriteFailure(path, qt_error_string());
+    }
+    file = CreateFresh(name, DEFFILEMODE);
     if (file < 0 || !CloseWritten(file, WriteAll(file, bytes)))
         return WriteFailure(path, qt_error_string());
     return {};

@@ -135,18 +135,19 @@ TEST_F(PublishingRun, PublishesWhatTheHostsScanGivesInTheDocumentsOwnEncoding) {
 
 TEST_F(PublishingRun, RefusesToLeaveItsFoldersOrToWriteThroughALink) {
     const QString secret = folder.write("secret.htm", "secret");
-    writeFiles({{"a..b/ok.htm", "ok"}, {"two\nlines.htm", ""}});
+    writeFiles({{"a..b/ok.htm", "ok"}, {"hard/ok.htm", "hard"}, {"two\nlines.htm", ""}});
     fs::create_symlink(secret.toStdString(), site("a..b/~hxtemp.html").toStdString());
-    openProject(
-        {"../secret.htm", "a..b/../../secret.htm", secret, "C:/x.htm", "two\nlines.htm", "a..b/ok.htm"});
+    fs::create_hard_link(secret.toStdString(), site("hard/~hxtemp.html").toStdString());
+    openProject({"../secret.htm", "a..b/../../secret.htm", secret, "C:/x.htm", "two\nlines.htm",
+                 "a..b/ok.htm", "hard/ok.htm"});
 
     EXPECT_FALSE(publishLocally(out("www/")));
-    EXPECT_EQ(TreeOf(out()), (Tree{{"www/a..b/ok.htm", "ok"}}));
+    EXPECT_EQ(TreeOf(out()), (Tree{{"www/a..b/ok.htm", "ok"}, {"www/hard/ok.htm", "hard"}}));
     EXPECT_EQ(folder.read("secret.htm"), "secret");
     EXPECT_EQ(log().count("The file is refused"), 5);
     EXPECT_THAT(log(),
-                AllOf(Has("\ntwo?lines.htm ()...\n"), Has("\n5/6 were NOT published successfully!\n")));
-    EXPECT_THAT(publishedPaths(), ElementsAre("a..b/ok.htm"));
+                AllOf(Has("\ntwo?lines.htm ()...\n"), Has("\n5/7 were NOT published successfully!\n")));
+    EXPECT_THAT(publishedPaths(), ElementsAre("a..b/ok.htm", "hard/ok.htm"));
 }
 
 TEST_F(PublishingRun, NeverPublishesAPublishingCopyThatGotIntoTheProject) {
