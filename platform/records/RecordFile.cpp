@@ -30,11 +30,16 @@ Result<RecordFile> RecordFile::openList(const QString& folder, const QString& na
 }
 
 Status RecordFile::saveRecord(int number) const {
-    QFile file(m_path);
-    if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered) &&
+    if (!m_written || m_written->fileName() != m_path)
+        m_written = std::make_shared<QFile>(m_path);
+    QFile& file = *m_written;
+    if ((file.isOpen() ||
+         file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) &&
         file.seek(offsetOf(number)) && file.write(at(number), m_length) == m_length)
         return {};
-    return WriteFailure(m_path, file.errorString());
+    const Status failed = WriteFailure(m_path, file.errorString());
+    m_written.reset();  // the next record tries anew
+    return failed;
 }
 
 Status RecordFile::store(int number, const Result<QByteArray>& bytes) {

@@ -3,6 +3,9 @@
 #include "platform/records/RecordFields.h"
 #include "platform/utility/Files.h"
 
+#include <QFile>
+
+#include <memory>
 #include <vector>
 
 /// Where the members of a record type lie in its bytes. Each such type has one, as its static `Layout`.
@@ -61,7 +64,8 @@ public:
 
     /// All or nothing.
     Status save(Readers readers = Readers::Anyone) const { return WriteFile(m_path, m_bytes, readers); }
-    /// Writes this one record into the existing file, in a single step.
+    /// Writes this one record into the existing file, in a single step. The file then stays open for
+    /// the next record, until this object and its copies are gone.
     Status saveRecord(int number) const;
 
 private:
@@ -86,6 +90,7 @@ private:
     int m_length;
     QByteArray m_bytes;  // always whole records
     qsizetype m_lengthRead = 0;
+    mutable std::shared_ptr<QFile> m_written;  // by saveRecord
 };
 
 /// Succeeds when every field of the record can be stored.
