@@ -65,6 +65,7 @@ void CurlHandle::reset() {
 
     if (const QByteArray authorities = qgetenv("SSL_CERT_FILE"); !authorities.isEmpty())
         set(CURLOPT_CAINFO, authorities.constData());
+    m_fresh = true;
 }
 
 Status CurlHandle::perform() {

@@ -18,10 +18,13 @@ public:
     /// The value must have exactly the type that libcurl documents for the option: a number is a long.
     template <class Value>
     void set(CURLoption option, Value value) {
+        m_fresh = false;
         m_curl.easySetOption(m_easy, option, value);
     }
     /// Forgets every option that was set, but keeps the connection.
     void reset();
+    /// Whether no option has been set since the last reset.
+    bool isFresh() const { return m_fresh; }
 
     /// Runs the transfer that the options describe.
     Status perform();
@@ -63,5 +66,6 @@ private:
     bool m_awaitsDelivery = false;
     CURLcode m_givenUp = CURLE_OK;  // why the delivery was not waited for
     CURLcode m_outcome = CURLE_OK;
+    bool m_fresh = false;
     std::array<char, CURL_ERROR_SIZE> m_errorText{};
 };

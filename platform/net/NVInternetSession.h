@@ -50,6 +50,7 @@ private:
     Patience m_patience;
     std::unique_ptr<CurlHandle> m_handle;
     FtpLogin m_login;
+    QByteArray m_serverUrl;  // of the login, encoded
     QString m_folder;
     bool m_connected = false;
 };
