@@ -58,7 +58,8 @@ public:
         return {};
     }
 
-    Status put(const QString& source, const PublishItem& item, const std::function<void(int)>&) override {
+    Status put(const QString& source, const PublishItem& item, const std::function<void(int)>&,
+               const Meanwhile&) override {
         const QString destination = m_root + item.name;
         if (IsSameFile(destination, item.file.path))
             return Failure{
@@ -135,9 +136,9 @@ public:
         return {};
     }
 
-    Status put(const QString& source, const PublishItem& item,
-               const std::function<void(int)>& onProgress) override {
-        return m_session.PutFile(source, GetFileName(item.name), onProgress);
+    Status put(const QString& source, const PublishItem& item, const std::function<void(int)>& onProgress,
+               const Meanwhile& meanwhile) override {
+        return m_session.PutFile(source, GetFileName(item.name), onProgress, meanwhile);
     }
 
     bool keepsEarlierFile() const override { return false; }

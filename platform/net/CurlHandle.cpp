@@ -47,6 +47,7 @@ CurlHandle::~CurlHandle() {
 
 void CurlHandle::reset() {
     m_curl.easyReset(m_easy);
+    m_meanwhile = nullptr;
     set(CURLOPT_ERRORBUFFER, m_errorText.data());
     set(CURLOPT_QUICK_EXIT, 1L);  // or stopping would wait for a name lookup to end
     set(CURLOPT_SOCKOPTFUNCTION, &noteSocket);
@@ -76,6 +77,7 @@ Status CurlHandle::perform() {
         const CURLcode outcome = drive();
         m_outcome = m_givenUp == CURLE_OK ? outcome : m_givenUp;
         m_holdsNextSocket = m_awaitsDelivery = false;
+        m_meanwhile = nullptr;
         m_curl.multiRemoveHandle(m_multi, m_easy);
     }
     if (m_outcome != CURLE_OK)
@@ -97,6 +99,7 @@ CURLcode CurlHandle::drive() {
         // About to open the announced socket, libcurl has none to wait on.
         if (m_holdsNextSocket && !std::exchange(hurried, true))
             continue;
+        offerWait(m_awaitsDelivery);
         int readySockets = 0;
         if (m_curl.multiPoll(m_multi, nullptr, 0, waitMs, &readySockets) != CURLM_OK)
             return CURLE_FAILED_INIT;
@@ -110,6 +113,11 @@ CURLcode CurlHandle::drive() {
         }
     }
     return CURLE_ABORTED_BY_CALLBACK;
+}
+
+void CurlHandle::offerWait(bool fileRead) {
+    if (m_meanwhile && (!*m_meanwhile || (*m_meanwhile)(fileRead)))
+        m_meanwhile = nullptr;
 }
 
 bool CurlHandle::keepGoing() const { return !m_patience.keepGoing || m_patience.keepGoing(); }
@@ -144,8 +152,9 @@ int CurlHandle::closeSocket(void* handle, curl_socket_t socket) {
     return close(socket);
 }
 
-CURLcode CurlHandle::awaitDelivery(curl_socket_t socket) const {
+CURLcode CurlHandle::awaitDelivery(curl_socket_t socket) {
     shutdown(socket, SHUT_WR);
+    offerWait(true);
     auto lastHeard = Clock::now();
     for (int unsentBefore = 0; keepGoing();) {
         pollfd reply{.fd = socket, .events = POLLIN};

@@ -36,6 +36,8 @@ public:
     /// with them still on their way; whatever the server then sends, as TLS 1.3 does, resets it, and the file
     /// arrives cut short. So the socket is kept until the server has closed its end.
     void awaitDeliveryOnClose() { m_awaitsDelivery = true; }
+    /// For the next transfer, which `work` must outlive.
+    void offerWaits(const Meanwhile* work) { m_meanwhile = work; }
     /// How the last transfer ended: CURLE_ABORTED_BY_CALLBACK when it was told to stop,
     /// CURLE_OPERATION_TIMEDOUT after the server's silence.
     CURLcode outcome() const { return m_outcome; }
@@ -46,7 +48,8 @@ private:
     CurlHandle(const CurlLibrary& curl, Patience patience);
     CURLcode drive();
     bool keepGoing() const;
-    CURLcode awaitDelivery(curl_socket_t socket) const;
+    CURLcode awaitDelivery(curl_socket_t socket);
+    void offerWait(bool fileRead);
     /// Ends every wait of libcurl's own at once.
     void stopListening() const;
     QString describeOutcome() const;
@@ -64,6 +67,7 @@ private:
     bool m_holdsNextSocket = false;
     curl_socket_t m_heldSocket = CURL_SOCKET_BAD;
     bool m_awaitsDelivery = false;
+    const Meanwhile* m_meanwhile = nullptr;
     CURLcode m_givenUp = CURLE_OK;  // why the delivery was not waited for
     CURLcode m_outcome = CURLE_OK;
     bool m_fresh = false;

@@ -138,12 +138,12 @@ Status NVInternetSession::ChangeDir(const QString& folder) {
 }
 
 Status NVInternetSession::PutFile(const QString& path, const QString& name,
-                                  const std::function<void(int)>& onProgress) {
+                                  const std::function<void(int)>& onProgress, const Meanwhile& meanwhile) {
     Upload upload(path, onProgress);
     if (upload.readError != 0)
         return ReadFailure(path, qt_error_string(upload.readError));
 
-    Status stored = ftpTransfer(m_folder + name, &upload);
+    Status stored = ftpTransfer(m_folder + name, &upload, &meanwhile);
     if (!stored)
         recover();
     if (upload.readError != 0)
@@ -161,7 +161,7 @@ void NVInternetSession::recover() {
     m_connected = outcome != CURLE_OPERATION_TIMEDOUT && ftpTransfer(m_folder);
 }
 
-Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload) {
+Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload, const Meanwhile* meanwhile) {
     const auto handle = freshHandle();
     if (!handle)
         return handle.failure();
@@ -183,6 +183,7 @@ Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload)
     curl.set(CURLOPT_VERBOSE, 1L);
     curl.set(CURLOPT_WRITEFUNCTION, &Discard);
     curl.set(upload ? CURLOPT_UPLOAD : CURLOPT_NOBODY, 1L);
+    curl.offerWaits(meanwhile);
     if (upload) {
         upload->curl = &curl;
         curl.set(CURLOPT_READFUNCTION, &Upload::readNext);
