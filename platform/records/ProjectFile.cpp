@@ -7,6 +7,7 @@ using enum FieldKind;
 namespace {
 constexpr int RecordLength = ProjectFile::RecordLength;
 constexpr FieldFormat RelativePathField{50, 250, Path, "path"};
+constexpr FieldFormat LastPublishedField{570, 20, Text};
 }  // namespace
 
 // clang-format off
@@ -27,7 +28,7 @@ const RecordLayout<ProjectRecord> ProjectRecord::Layout{RecordLength, ' ', {
     {&ProjectRecord::FileName,      {  0,  50, Text}},
     {&ProjectRecord::RelativePath,  RelativePathField},
     {&ProjectRecord::Folder,        {300, 250, Path, "folder"}},
-    {&ProjectRecord::LastPublished, {570,  20, Text}},
+    {&ProjectRecord::LastPublished, LastPublishedField},
 }};
 // clang-format on
 
@@ -98,8 +99,7 @@ Status ProjectFile::saveHeader(const ProjectHeader& header) {
 }
 
 Status ProjectFile::saveLastPublished(int record, const QString& date) {
-    auto published = m_file.read<ProjectRecord>(record);
-    published.LastPublished = date;
-    const Status stored = m_file.update(record, published);
+    // Only the date is read and written: a run stores one for every file.
+    const Status stored = m_file.updateField(record, LastPublishedField, date);
     return stored ? m_file.saveRecord(record) : stored;
 }

@@ -59,6 +59,13 @@ public:
         return store(number, encode(record, &before, QByteArray(at(number), m_length)));
     }
 
+    /// Writes the one field, if it differs. Every other byte stays as it was read.
+    Status updateField(int number, const FieldFormat& field, const QString& text) {
+        QString before;
+        ReadField(at(number), field, before);
+        return before == text ? Status() : WriteField(m_bytes.data() + offsetOf(number), field, text);
+    }
+
     /// The records behind it move up.
     void erase(int number) { m_bytes.remove(offsetOf(number), m_length); }
 
