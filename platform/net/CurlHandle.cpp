@@ -48,6 +48,7 @@ CurlHandle::~CurlHandle() {
 void CurlHandle::reset() {
     m_curl.easyReset(m_easy);
     m_meanwhile = nullptr;
+    m_waitsOpen = false;
     set(CURLOPT_ERRORBUFFER, m_errorText.data());
     set(CURLOPT_QUICK_EXIT, 1L);  // or stopping would wait for a name lookup to end
     set(CURLOPT_SOCKOPTFUNCTION, &noteSocket);
@@ -76,7 +77,7 @@ Status CurlHandle::perform() {
         m_givenUp = CURLE_OK;
         const CURLcode outcome = drive();
         m_outcome = m_givenUp == CURLE_OK ? outcome : m_givenUp;
-        m_holdsNextSocket = m_awaitsDelivery = false;
+        m_holdsNextSocket = m_awaitsDelivery = m_waitsOpen = false;
         m_meanwhile = nullptr;
         m_curl.multiRemoveHandle(m_multi, m_easy);
     }
@@ -99,7 +100,8 @@ CURLcode CurlHandle::drive() {
         // About to open the announced socket, libcurl has none to wait on.
         if (m_holdsNextSocket && !std::exchange(hurried, true))
             continue;
-        offerWait(m_awaitsDelivery);
+        if (m_waitsOpen)
+            offerWait(m_awaitsDelivery);
         int readySockets = 0;
         if (m_curl.multiPoll(m_multi, nullptr, 0, waitMs, &readySockets) != CURLM_OK)
             return CURLE_FAILED_INIT;

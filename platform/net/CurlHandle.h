@@ -36,8 +36,11 @@ public:
     /// with them still on their way; whatever the server then sends, as TLS 1.3 does, resets it, and the file
     /// arrives cut short. So the socket is kept until the server has closed its end.
     void awaitDeliveryOnClose() { m_awaitsDelivery = true; }
-    /// For the next transfer, which `work` must outlive.
+    /// For the next transfer, which `work` must outlive. It is offered the waits from `openWaits` on, and the
+    /// wait for the delivery.
     void offerWaits(const Meanwhile* work) { m_meanwhile = work; }
+    /// To be called when the command has gone out that keeps the server longest.
+    void openWaits() { m_waitsOpen = true; }
     /// How the last transfer ended: CURLE_ABORTED_BY_CALLBACK when it was told to stop,
     /// CURLE_OPERATION_TIMEDOUT after the server's silence.
     CURLcode outcome() const { return m_outcome; }
@@ -68,6 +71,7 @@ private:
     curl_socket_t m_heldSocket = CURL_SOCKET_BAD;
     bool m_awaitsDelivery = false;
     const Meanwhile* m_meanwhile = nullptr;
+    bool m_waitsOpen = false;
     CURLcode m_givenUp = CURLE_OK;  // why the delivery was not waited for
     CURLcode m_outcome = CURLE_OK;
     bool m_fresh = false;

@@ -40,8 +40,10 @@ struct Dialogue {
         // whereupon some servers close it. So the connection stays quiet until the command has gone out.
         if (kind == CURLINFO_HEADER_IN && (line.startsWith("227") || line.startsWith("229")))
             dialogue.curl.holdBackNextSocket();
-        else if (kind == CURLINFO_HEADER_OUT && line.startsWith("STOR"))
+        else if (kind == CURLINFO_HEADER_OUT && line.startsWith("STOR")) {
             dialogue.curl.releaseSocket();
+            dialogue.curl.openWaits();  // the server now creates the file
+        }
         if (kind == CURLINFO_HEADER_IN)
             dialogue.refusal =
                 line.startsWith('4') || line.startsWith('5') ? line.toByteArray() : QByteArray();
