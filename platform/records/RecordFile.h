@@ -70,7 +70,10 @@ public:
     void erase(int number) { m_bytes.remove(offsetOf(number), m_length); }
 
     /// All or nothing.
-    Status save(Readers readers = Readers::Anyone) const { return WriteFile(m_path, m_bytes, readers); }
+    Status save(Readers readers = Readers::Anyone) const {
+        m_written.reset();  // the file is replaced
+        return WriteFile(m_path, m_bytes, readers);
+    }
     /// Writes this one record into the existing file, in a single step. The file then stays open for
     /// the next record, until this object and its copies are gone.
     Status saveRecord(int number) const;
