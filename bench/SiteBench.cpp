@@ -203,7 +203,7 @@ const Ratio synchronizingMore("Site: synchronizing ten times the files", 13, Syn
                               Synchronize(LargeSite / 10));
 const Ratio copying("Site: publishing 2,000 files locally / std::filesystem::copy", 5, PublishLocally,
                     BareCopy);
-const Ratio uploading("Site: publishing 2,000 files by FTP / a bare libcurl loop", 1.3, PublishRemotely,
+const Ratio uploading("Site: publishing 2,000 files by FTP / a bare libcurl loop", 1.1, PublishRemotely,
                       BareUpload);
 
 }  // namespace

@@ -18,8 +18,30 @@ constexpr Spelling Spellings[] = {
     {"\xFE\xFF"sv, "\0\r"sv, "\0\n"sv},
     {"<\0"sv, "\r\0"sv, "\n\0"sv},
     {"\0<"sv, "\0\r"sv, "\0\n"sv},
-    {""sv, "\r"sv, "\n"sv},
 };
+constexpr Spelling Utf16LittleEndian = Spellings[2];
+constexpr Spelling Utf16BigEndian = Spellings[3];
+constexpr Spelling SingleBytes{""sv, "\r"sv, "\n"sv};
+
+/// Text of single bytes has no zero byte. In UTF-16 without a mark, each character below U+0100 has one,
+/// in its high half: behind it when the order is little-endian, before it when it is big-endian.
+Spelling SpellingOf(std::string_view bytes) {
+    if (const auto marked = std::ranges::find_if(
+            Spellings, [&](const Spelling& spelling) { return bytes.starts_with(spelling.start); });
+        marked != std::end(Spellings))
+        return *marked;
+    if (bytes.size() % 2 != 0)
+        return SingleBytes;
+    qsizetype zerosBehind = 0;
+    qsizetype zerosBefore = 0;
+    for (size_t at = 0; at < bytes.size(); at += 2) {
+        zerosBefore += bytes[at] == '\0';
+        zerosBehind += bytes[at + 1] == '\0';
+    }
+    return zerosBehind > zerosBefore   ? Utf16LittleEndian
+           : zerosBefore > zerosBehind ? Utf16BigEndian
+                                       : SingleBytes;
+}
 
 }  // namespace
 
@@ -27,8 +49,7 @@ QByteArray WithLineFormat(const QByteArray& document, LineFormat format) {
     if (format != LineFormat::Unix && format != LineFormat::Macintosh)
         return document;
     const std::string_view bytes(document.constData(), document.size());
-    const auto& [start, cr, lf] = *std::ranges::find_if(
-        Spellings, [&](const Spelling& spelling) { return bytes.starts_with(spelling.start); });
+    const auto [start, cr, lf] = SpellingOf(bytes);
     const size_t unit = cr.size();
 
     QByteArray converted;

@@ -6,6 +6,10 @@
 #include "site/ServerList.h"
 
 #include <QDir>
+#include <QSet>
+
+#include <filesystem>
+#include <set>
 
 namespace {
 
@@ -24,6 +28,20 @@ class LocalFolder final : public PublishDestination {
 public:
     LocalFolder(const HostObject& host, QString root) : m_host(host), m_root(std::move(root)) {}
 
+    /// The folder may lie inside the project, which stays allowed; but not one of its own files is
+    /// published over.
+    Status open(const ProjectFile& project) override {
+        m_projectFiles.clear();
+        if (const auto identity = IdentityOf(project.path()))
+            m_projectFiles.insert(*identity);
+        FileFinder finder(project.folder());
+        for (const ProjectEntry& entry : project.entries())
+            if (const std::optional<FoundFile> file = finder.find(entry.relativePath))
+                if (const auto identity = IdentityOf(file->path))
+                    m_projectFiles.insert(*identity);
+        return {};
+    }
+
     Status enterFolder(const QString& folder) override {
         const QString path = m_root + folder;
         if (path == m_current)
@@ -33,23 +51,50 @@ public:
         if (!QFileInfo(path).isDir())
             return Failure{CrLf + path + " was not successfully created."};
         m_current = path;
+        if (!m_cleared.contains(path)) {
+            m_cleared.insert(path);
+            removePartialCopies(path);
+        }
         return {};
     }
 
-    Status put(const QString& source, const PublishItem& item, const std::function<void(int)>&) override {
+    Status put(const QString& source, const PublishItem& item, const std::function<void(int)>&,
+               const Meanwhile&) override {
         const QString destination = m_root + item.name;
         if (IsSameFile(destination, item.file.path))
             return Failure{
                 QString("The file is refused: its destination \"%1\" is the file itself.").arg(destination)};
+        if (isProjectFile(destination))
+            return Failure{QString("The file is refused: its destination \"%1\" is a file of the project.")
+                               .arg(destination)};
         return m_host.Plugin_CopyFile(source, destination);
     }
 
     bool keepsEarlierFile() const override { return true; }
 
 private:
+    bool isProjectFile(const QString& path) const {
+        const std::optional<FileIdentity> identity = IdentityOf(path);
+        return identity && m_projectFiles.contains(*identity);
+    }
+
+    /// What a copy into this folder left when it was killed part way.
+    void removePartialCopies(const QString& folder) const {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(QFile::encodeName(folder).toStdString(), error), end;
+             !error && entry != end; entry.increment(error)) {
+            const QString path = QFile::decodeName(entry->path().c_str());
+            std::error_code unknown;
+            if (IsPartialCopy(GetFileName(path)) && entry->is_regular_file(unknown) && !isProjectFile(path))
+                QFile::remove(path);
+        }
+    }
+
     const HostObject& m_host;
     QString m_root;
     QString m_current;
+    QSet<QString> m_cleared;  // the folders without leftovers
+    std::set<FileIdentity> m_projectFiles;
 };
 
 class RemoteServer final : public PublishDestination {
@@ -61,7 +106,7 @@ public:
           m_askPassword(std::move(askPassword)),
           m_session(std::move(patience)) {}
 
-    Status open() override {
+    Status open(const ProjectFile& /*project*/) override {
         if (!NVInternetSession::IsOnline())
             return Failure{"The Publish Wizard cannot continue since there is no Internet connection."};
         const Result<ServerList> servers = ServerList::open(m_configFolder);
@@ -91,9 +136,9 @@ public:
         return {};
     }
 
-    Status put(const QString& source, const PublishItem& item,
-               const std::function<void(int)>& onProgress) override {
-        return m_session.PutFile(source, GetFileName(item.name), onProgress);
+    Status put(const QString& source, const PublishItem& item, const std::function<void(int)>& onProgress,
+               const Meanwhile& meanwhile) override {
+        return m_session.PutFile(source, GetFileName(item.name), onProgress, meanwhile);
     }
 
     bool keepsEarlierFile() const override { return false; }

@@ -11,13 +11,14 @@ class PublishDestination {
 public:
     virtual ~PublishDestination() = default;
 
-    /// A failure here or in `enterFolder` aborts the run.
-    virtual Status open() { return {}; }
+    /// A failure here or in `enterFolder` aborts the run. `project` is the project being published.
+    virtual Status open(const ProjectFile& /*project*/) { return {}; }
     /// `folder` is relative, and empty for the top. What is missing of it is created.
     virtual Status enterFolder(const QString& folder) = 0;
     /// Stores the bytes of `source`, which is the item's file or its publishing copy, under the item's name.
+    /// `meanwhile` is offered the waits for the far end, if there are any.
     virtual Status put(const QString& source, const PublishItem& item,
-                       const std::function<void(int percent)>& onProgress) = 0;
+                       const std::function<void(int percent)>& onProgress, const Meanwhile& meanwhile) = 0;
     /// Whether a `put` that fails or is broken off leaves the file that was there before as it was.
     virtual bool keepsEarlierFile() const = 0;
     /// After a failed `put`: whether it would be of no use to try another file.

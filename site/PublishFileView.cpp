@@ -26,8 +26,6 @@ constexpr struct {
 };
 
 constexpr QSize IconSize(16, 16);
-constexpr int CellMargins = 10;
-const FileTime SampleDate = FileTime::fromUnixSeconds(1'000'000'000);
 
 int AlignmentOf(int column) { return (Columns[column].alignment | Qt::AlignVCenter).toInt(); }
 
@@ -156,9 +154,8 @@ void PublishFileView::ListViewSortByColumn(int column, Qt::SortOrder order) {
 }
 
 void PublishFileView::loadColumnWidths(const HostObject& host) {
-    const int dateWidth = fontMetrics().horizontalAdvance(host.Plugin_GetFileDate(SampleDate)) + CellMargins;
     for (int column = 0; column < std::ssize(Columns); ++column) {
-        const int usual = std::max(Columns[column].width, column == Modified ? dateWidth : 0);
+        const int usual = Columns[column].width;
         const QString stored = host.Plugin_GetRegEntry(Columns[column].widthSetting, QString::number(usual));
         const int width = RoundHalfEven(LeadingNumber(stored));
         setColumnWidth(column, width >= 0 && width <= header()->maximumSectionSize() ? width : usual);

@@ -3,6 +3,7 @@
 #include "platform/utility/Numbers.h"
 #include "platform/utility/Text.h"
 
+#include <QDir>
 #include <QSet>
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class ListBuilder {
 public:
     ListBuilder(const HostObject& host, const QString& projectFolder)
-        : m_host(host), m_finder(projectFolder) {}
+        : m_host(host), m_projectFolder(projectFolder), m_finder(projectFolder) {}
 
     /// Leaves the file out when its date is `publishedDate`.
     void examine(const QString& name, const QString& publishedDate = {}) {
@@ -23,11 +24,21 @@ public:
             std::optional<FoundFile> file = m_finder.find(name);
             if (!file)
                 return;
+            // Names that differ in case only can lead to one file, which is published once.
+            const QString spelling = QDir::cleanPath(file->path);
+            if (const auto row = m_rows.constFind(spelling); row != m_rows.cend()) {
+                // Under its own spelling, if a record has it.
+                QString& listed = m_items[*row].name;
+                if (!isSpelling(listed, spelling) && isSpelling(name, spelling))
+                    listed = name;
+                return;
+            }
             item.file = std::move(*file);
             item.dateText = m_host.Plugin_GetFileDate(FileTime::fromUnixSeconds(item.file.modified));
             if (!publishedDate.isEmpty() && TrimView(item.dateText) == publishedDate)
                 return;
             item.sizeText = m_host.Plugin_GetFileSizeKBStr(item.file.size);
+            m_rows.insert(spelling, std::ssize(m_items));
         }
         m_items.push_back(std::move(item));
     }
@@ -35,9 +46,15 @@ public:
     PublishItems takeItems() { return std::move(m_items); }
 
 private:
+    bool isSpelling(const QString& name, const QString& spelling) const {
+        return QDir::cleanPath(m_projectFolder + name) == spelling;
+    }
+
     const HostObject& m_host;
+    QString m_projectFolder;
     FileFinder m_finder;
     QSet<QString> m_names;
+    QHash<QString, qsizetype> m_rows;  // by the path of their file, as it is spelt on disk
     PublishItems m_items;
 };
 
@@ -46,11 +63,11 @@ private:
 PublishItems ListProjectFiles(const HostObject& host, const ProjectFile& project, bool onlyModified,
                               const ListStep& step) {
     ListBuilder builder(host, project.folder());
-    for (const ProjectEntry& entry : project.entries()) {
-        builder.examine(entry.relativePath, onlyModified ? entry.lastPublished : QString());
-        if (!step(project.percentAt(entry)))
-            break;
-    }
+    project.walk([&](int record, const ProjectEntry* entry) {
+        if (entry)
+            builder.examine(entry->relativePath, onlyModified ? entry->lastPublished : QString());
+        return step(project.percentAt(record));
+    });
     return builder.takeItems();
 }
 

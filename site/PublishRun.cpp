@@ -64,10 +64,11 @@ Status PublishRun::publishAll(const PublishItems& items, PublishDestination& des
         if (!m_records.contains(entry.relativePath))
             m_records[entry.relativePath] = entry;
 
-    Status going = destination.open();
+    Status going = destination.open(*project);
     for (auto item = items.begin(); going && item != items.end(); ++item)
         if ((going = checkCancel()))
-            going = publishOne(*item, destination, *project);
+            going = publishOne(*item, std::next(item) == items.end() ? nullptr : &*std::next(item),
+                               destination, *project);
     return going;
 }
 
@@ -75,11 +76,11 @@ Status PublishRun::checkCancel() const {
     return m_keepGoing() ? Status() : Failure{"Publishing was cancelled."};
 }
 
-Status PublishRun::publishOne(const PublishItem& item, PublishDestination& destination,
-                              ProjectFile& project) {
+Status PublishRun::publishOne(const PublishItem& item, const PublishItem* next,
+                              PublishDestination& destination, ProjectFile& project) {
     ++m_reached;
     logLine(Printable(item.name) + " (" + item.sizeText + ")...");
-    const bool isDocument = HasListedExtension(item.name, m_documentExtensions);
+    const bool isDocument = this->isDocument(item);
 
     const Result<QString> source = prepare(item, isDocument);
     if (source) {
@@ -91,7 +92,7 @@ Status PublishRun::publishOne(const PublishItem& item, PublishDestination& desti
         if (!destination.keepsEarlierFile() && countsAsPublished(item))
             storeDate(item, {}, project);
     }
-    const Status sent = source ? transfer(*source, item, destination) : source.failure();
+    const Status sent = source ? transfer(*source, item, next, destination) : source.failure();
     if (sent) {
         ++m_successes;
         storeDate(item, item.dateText, project);
@@ -108,44 +109,76 @@ Status PublishRun::publishOne(const PublishItem& item, PublishDestination& desti
 }
 
 Result<QString> PublishRun::prepare(const PublishItem& item, bool isDocument) {
-    if (const Status allowed = CheckPublishable(item.name); !allowed)
-        return allowed.failure();
+    Preparation done = m_ahead && m_ahead->first == &item ? std::move(m_ahead->second) : prepareQuietly(item);
+    m_ahead.reset();
+    if (!done.allowed)
+        return done.allowed.failure();
     logPiece(isDocument ? "...Loading document" : "...Loading file");
-    Result<QString> source = isDocument ? writePublishingCopy(item.file.path) : item.file.path;
-    if (source) {
+    if (done.loaded) {
+        showProgress(Loaded);
+        logPiece("...Scanning");
+    }
+    if (done.source) {
         logPiece("...Writing" + (isDocument ? FormatPiece(m_format) : QString()));
         showProgress(Prepared);
     }
     logLine({});
-    return source;
+    return std::move(done.source);
 }
 
-Result<QString> PublishRun::writePublishingCopy(const QString& path) {
-    Result<QByteArray> bytes = ReadFile(path);
-    if (!bytes)
-        return bytes.failure();
-    showProgress(Loaded);
+PublishRun::Preparation PublishRun::prepareQuietly(const PublishItem& item) const {
+    Preparation done{CheckPublishable(item.name)};
+    if (!done.allowed)
+        return done;
+    if (!isDocument(item)) {
+        done.source = item.file.path;
+        return done;
+    }
+    const Result<QByteArray> bytes = ReadFile(item.file.path);
+    done.loaded = static_cast<bool>(bytes);
+    done.source = bytes ? writePublishingCopy(item.file.path, *bytes) : Result<QString>(bytes.failure());
+    return done;
+}
 
-    logPiece("...Scanning");
+bool PublishRun::isDocument(const PublishItem& item) const {
+    return HasListedExtension(item.name, m_documentExtensions);
+}
+
+Result<QString> PublishRun::writePublishingCopy(const QString& path, const QByteArray& bytes) const {
     const QString folder = GetFolder(path);
-    const DecodedText document = DecodeText(*bytes);
+    const DecodedText document = DecodeText(bytes);
+    QByteArray published = bytes;
     if (const QString scanned = m_host.Plugin_PublishScan(document.text, folder); scanned != document.text)
-        *bytes = EncodeText(scanned, document.encoding);
+        published = EncodeText(scanned, document.encoding);
 
     const QString copy = folder + PublishingCopyName;
     m_host.Plugin_SetNewHXTempLocation(copy);
-    if (const Status written = WriteFreshFile(copy, WithLineFormat(*bytes, m_format)); !written)
+    if (const Status written = WriteFreshFile(copy, WithLineFormat(published, m_format)); !written)
         return written.failure();
     return copy;
 }
 
-Status PublishRun::transfer(const QString& source, const PublishItem& item, PublishDestination& destination) {
+Status PublishRun::transfer(const QString& source, const PublishItem& item, const PublishItem* next,
+                            PublishDestination& destination) {
     const auto showFileProgress = [this](int percent) {
         m_progress.filePercent = percent;
         m_progress.fileCaption = QString::number(percent) + u'%';
     };
+    // The next item is made ready while the server works, which for small files takes longer. A web
+    // document of the same folder would write over the publishing copy: it waits until that has been read.
+    const bool sharesCopy = next && isDocument(item) && isDocument(*next) && [&] {
+        const std::optional<FileIdentity> folder = IdentityOf(GetFolder(item.file.path));
+        return !folder || folder == IdentityOf(GetFolder(next->file.path));
+    }();
+    const Meanwhile prepareNext = [this, next, sharesCopy](bool fileRead) {
+        if (sharesCopy && !fileRead)
+            return false;
+        if (next)
+            m_ahead.emplace(next, prepareQuietly(*next));
+        return true;
+    };
     showFileProgress(0);
-    Status sent = destination.put(source, item, showFileProgress);
+    Status sent = destination.put(source, item, showFileProgress, prepareNext);
     m_progress.filePercent = 100;
     m_progress.fileCaption = "Complete";
     return sent;

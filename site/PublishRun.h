@@ -25,13 +25,25 @@ public:
 private:
     // A failure of these three aborts the run.
     Status publishAll(const PublishItems& items, PublishDestination& destination);
-    Status publishOne(const PublishItem& item, PublishDestination& destination, ProjectFile& project);
+    /// `next` is the item to come, if any.
+    Status publishOne(const PublishItem& item, const PublishItem* next, PublishDestination& destination,
+                      ProjectFile& project);
     Status checkCancel() const;
 
-    /// The file to send: for a web document its publishing copy.
+    struct Preparation {
+        Status allowed;
+        bool loaded = false;  // a web document was read
+        Result<QString> source = Failure();
+    };
+    /// The file to send, for a web document its publishing copy; with its steps in the log.
     Result<QString> prepare(const PublishItem& item, bool isDocument);
-    Result<QString> writePublishingCopy(const QString& path);
-    Status transfer(const QString& source, const PublishItem& item, PublishDestination& destination);
+    /// The same work, with nothing in the log and no events let run.
+    Preparation prepareQuietly(const PublishItem& item) const;
+    bool isDocument(const PublishItem& item) const;
+    Result<QString> writePublishingCopy(const QString& path, const QByteArray& bytes) const;
+    /// The next item is made ready while the server works on this one.
+    Status transfer(const QString& source, const PublishItem& item, const PublishItem* next,
+                    PublishDestination& destination);
     bool countsAsPublished(const PublishItem& item) const;
     void storeDate(const PublishItem& item, const QString& date, ProjectFile& project);
     bool logEnd(bool aborted);
@@ -49,6 +61,7 @@ private:
     std::function<bool()> m_keepGoing;
 
     QHash<QString, ProjectEntry> m_records;  // by relative path, as the run found them
+    std::optional<std::pair<const PublishItem*, Preparation>> m_ahead;  // made ready during a transfer
     qint64 m_total = 0;
     qint64 m_reached = 0;
     qint64 m_successes = 0;

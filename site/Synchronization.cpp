@@ -8,12 +8,15 @@ std::vector<ProjectEntry> ScanMissingFiles(const ProjectFile& project,
                                            const std::function<bool(const ProjectEntry&, int)>& step) {
     FileFinder finder(project.folder());
     std::vector<ProjectEntry> missing;
-    for (const ProjectEntry& entry : project.entries()) {
-        if (!finder.find(entry.relativePath))
-            missing.push_back(entry);
-        if (!step(entry, project.percentAt(entry)))
-            break;
-    }
+    ProjectEntry last;
+    project.walk([&](int record, const ProjectEntry* entry) {
+        if (entry) {
+            last = *entry;
+            if (!finder.find(entry->relativePath))
+                missing.push_back(*entry);
+        }
+        return step(last, project.percentOfLengthAt(record));
+    });
     return missing;
 }
 

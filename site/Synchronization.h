@@ -3,8 +3,8 @@
 #include "platform/records/ProjectFile.h"
 #include "site/FolderScan.h"
 
-/// The entries whose files are gone. `step` is told of each entry and the percentage done; false ends the
-/// scan.
+/// The entries whose files are gone. After each record, free or not, `step` is told of the last entry met
+/// (blank before the first) and the percentage done; false ends the scan.
 std::vector<ProjectEntry> ScanMissingFiles(const ProjectFile& project,
                                            const std::function<bool(const ProjectEntry&, int percent)>& step);
 

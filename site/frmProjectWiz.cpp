@@ -166,6 +166,11 @@ bool frmProjectWiz::checkIdentity() const {
         return refuse("Please enter a project name.", txtName);
     if (txtName->text().contains(u'/') || txtName->text().contains(u'\\'))
         return refuse("A project name cannot hold a / or a \\.", txtName);
+    const ProjectHeader entered = header();
+    if (const Status storable = CheckStorable(ProjectHeader{.Name = entered.Name}); !storable)
+        return refuse(storable.reason(), txtName);
+    if (const Status storable = CheckStorable(ProjectHeader{.Description = entered.Description}); !storable)
+        return refuse(storable.reason(), txtDescription);
     return !IsBlank(txtRootFolder->text()) || refuse("Please enter a root folder.", txtRootFolder);
 }
 

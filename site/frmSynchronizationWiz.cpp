@@ -128,8 +128,8 @@ void frmSynchronizationWiz::previous() {
 }
 
 void frmSynchronizationWiz::showPercent(int percent) {
-    pbProgressBar->setValue(percent);
-    lblPercent->setText(QString::number(percent) + u'%');
+    pbProgressBar->setValue(percent);  // which keeps its value when there is more than the whole
+    lblPercent->setText(QString::number(pbProgressBar->value()) + u'%');
 }
 
 void frmSynchronizationWiz::listMissingFiles(const ProjectFile& project) {
@@ -137,7 +137,8 @@ void frmSynchronizationWiz::listMissingFiles(const ProjectFile& project) {
     ShowFiles(lvwFiles1, {}, {});
     m_missing = ScanMissingFiles(project, [this](const ProjectEntry& entry, int percent) {
         return keepWorking([&] {
-            lblStatus1->setText("Looking for " + entry.relativePath);
+            if (!entry.relativePath.isEmpty())
+                lblStatus1->setText("Looking for " + entry.relativePath);
             showPercent(percent);
         });
     });

@@ -47,6 +47,8 @@ CurlHandle::~CurlHandle() {
 
 void CurlHandle::reset() {
     m_curl.easyReset(m_easy);
+    m_meanwhile = nullptr;
+    m_waitsOpen = false;
     set(CURLOPT_ERRORBUFFER, m_errorText.data());
     set(CURLOPT_QUICK_EXIT, 1L);  // or stopping would wait for a name lookup to end
     set(CURLOPT_SOCKOPTFUNCTION, &noteSocket);
@@ -65,6 +67,7 @@ void CurlHandle::reset() {
 
     if (const QByteArray authorities = qgetenv("SSL_CERT_FILE"); !authorities.isEmpty())
         set(CURLOPT_CAINFO, authorities.constData());
+    m_fresh = true;
 }
 
 Status CurlHandle::perform() {
@@ -74,7 +77,8 @@ Status CurlHandle::perform() {
         m_givenUp = CURLE_OK;
         const CURLcode outcome = drive();
         m_outcome = m_givenUp == CURLE_OK ? outcome : m_givenUp;
-        m_holdsNextSocket = m_awaitsDelivery = false;
+        m_holdsNextSocket = m_awaitsDelivery = m_waitsOpen = false;
+        m_meanwhile = nullptr;
         m_curl.multiRemoveHandle(m_multi, m_easy);
     }
     if (m_outcome != CURLE_OK)
@@ -96,6 +100,8 @@ CURLcode CurlHandle::drive() {
         // About to open the announced socket, libcurl has none to wait on.
         if (m_holdsNextSocket && !std::exchange(hurried, true))
             continue;
+        if (m_waitsOpen)
+            offerWait(m_awaitsDelivery);
         int readySockets = 0;
         if (m_curl.multiPoll(m_multi, nullptr, 0, waitMs, &readySockets) != CURLM_OK)
             return CURLE_FAILED_INIT;
@@ -109,6 +115,11 @@ CURLcode CurlHandle::drive() {
         }
     }
     return CURLE_ABORTED_BY_CALLBACK;
+}
+
+void CurlHandle::offerWait(bool fileRead) {
+    if (m_meanwhile && (!*m_meanwhile || (*m_meanwhile)(fileRead)))
+        m_meanwhile = nullptr;
 }
 
 bool CurlHandle::keepGoing() const { return !m_patience.keepGoing || m_patience.keepGoing(); }
@@ -143,8 +154,9 @@ int CurlHandle::closeSocket(void* handle, curl_socket_t socket) {
     return close(socket);
 }
 
-CURLcode CurlHandle::awaitDelivery(curl_socket_t socket) const {
+CURLcode CurlHandle::awaitDelivery(curl_socket_t socket) {
     shutdown(socket, SHUT_WR);
+    offerWait(true);
     auto lastHeard = Clock::now();
     for (int unsentBefore = 0; keepGoing();) {
         pollfd reply{.fd = socket, .events = POLLIN};

@@ -18,10 +18,13 @@ public:
     /// The value must have exactly the type that libcurl documents for the option: a number is a long.
     template <class Value>
     void set(CURLoption option, Value value) {
+        m_fresh = false;
         m_curl.easySetOption(m_easy, option, value);
     }
     /// Forgets every option that was set, but keeps the connection.
     void reset();
+    /// Whether no option has been set since the last reset.
+    bool isFresh() const { return m_fresh; }
 
     /// Runs the transfer that the options describe.
     Status perform();
@@ -33,6 +36,11 @@ public:
     /// with them still on their way; whatever the server then sends, as TLS 1.3 does, resets it, and the file
     /// arrives cut short. So the socket is kept until the server has closed its end.
     void awaitDeliveryOnClose() { m_awaitsDelivery = true; }
+    /// For the next transfer, which `work` must outlive. It is offered the waits from `openWaits` on, and the
+    /// wait for the delivery.
+    void offerWaits(const Meanwhile* work) { m_meanwhile = work; }
+    /// To be called when the command has gone out that keeps the server longest.
+    void openWaits() { m_waitsOpen = true; }
     /// How the last transfer ended: CURLE_ABORTED_BY_CALLBACK when it was told to stop,
     /// CURLE_OPERATION_TIMEDOUT after the server's silence.
     CURLcode outcome() const { return m_outcome; }
@@ -43,7 +51,8 @@ private:
     CurlHandle(const CurlLibrary& curl, Patience patience);
     CURLcode drive();
     bool keepGoing() const;
-    CURLcode awaitDelivery(curl_socket_t socket) const;
+    CURLcode awaitDelivery(curl_socket_t socket);
+    void offerWait(bool fileRead);
     /// Ends every wait of libcurl's own at once.
     void stopListening() const;
     QString describeOutcome() const;
@@ -61,7 +70,10 @@ private:
     bool m_holdsNextSocket = false;
     curl_socket_t m_heldSocket = CURL_SOCKET_BAD;
     bool m_awaitsDelivery = false;
+    const Meanwhile* m_meanwhile = nullptr;
+    bool m_waitsOpen = false;
     CURLcode m_givenUp = CURLE_OK;  // why the delivery was not waited for
     CURLcode m_outcome = CURLE_OK;
+    bool m_fresh = false;
     std::array<char, CURL_ERROR_SIZE> m_errorText{};
 };

@@ -34,7 +34,8 @@ Result<CurlHandle*> NVInternetSession::freshHandle() {
             return opened.failure();
         m_handle = std::move(*opened);
     }
-    m_handle->reset();
+    if (!m_handle->isFresh())
+        m_handle->reset();
     return m_handle.get();
 }
 

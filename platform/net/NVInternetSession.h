@@ -32,9 +32,9 @@ public:
     Status Connect(const FtpLogin& login);
     /// `folder` is a full path. What is missing of it is created.
     Status ChangeDir(const QString& folder);
-    /// Stores the file in the current folder, byte for byte.
+    /// Stores the file in the current folder, byte for byte, offering `meanwhile` the waits for the server.
     Status PutFile(const QString& path, const QString& name,
-                   const std::function<void(int percent)>& onProgress);
+                   const std::function<void(int percent)>& onProgress, const Meanwhile& meanwhile = {});
     /// False once a failure has shown that the server is out of reach, so that no further file can arrive.
     bool isConnected() const { return m_connected; }
 
@@ -42,7 +42,8 @@ private:
     struct Upload;
 
     /// Goes to the path's folder, and stores `upload` under its name if there is one.
-    Status ftpTransfer(const QString& remotePath, Upload* upload = nullptr);
+    Status ftpTransfer(const QString& remotePath, Upload* upload = nullptr,
+                       const Meanwhile* meanwhile = nullptr);
     void recover();
     /// The session's handle, with no option left from an earlier transfer.
     Result<CurlHandle*> freshHandle();
@@ -50,6 +51,7 @@ private:
     Patience m_patience;
     std::unique_ptr<CurlHandle> m_handle;
     FtpLogin m_login;
+    QByteArray m_serverUrl;  // of the login, encoded
     QString m_folder;
     bool m_connected = false;
 };

@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,8 +40,10 @@ struct Dialogue {
         // whereupon some servers close it. So the connection stays quiet until the command has gone out.
         if (kind == CURLINFO_HEADER_IN && (line.startsWith("227") || line.startsWith("229")))
             dialogue.curl.holdBackNextSocket();
-        else if (kind == CURLINFO_HEADER_OUT && line.startsWith("STOR"))
+        else if (kind == CURLINFO_HEADER_OUT && line.startsWith("STOR")) {
             dialogue.curl.releaseSocket();
+            dialogue.curl.openWaits();  // the server now creates the file
+        }
         if (kind == CURLINFO_HEADER_IN)
             dialogue.refusal =
                 line.startsWith('4') || line.startsWith('5') ? line.toByteArray() : QByteArray();
@@ -51,18 +56,52 @@ size_t Discard(char*, size_t, size_t size, void*) { return size; }
 }  // namespace
 
 struct NVInternetSession::Upload {
-    QFile file;
+    // Plain system calls: a site has thousands of small files, and each is opened once.
+    int file = -1;
     const std::function<void(int)>& onProgress;
     qint64 size = 0;
+    qint64 read = 0;
+    int readError = 0;  // the errno of a read that failed
     CurlHandle* curl = nullptr;
 
-    static size_t read(char* buffer, size_t, size_t room, void* source) {
+    Upload(const QString& path, const std::function<void(int)>& onProgress)
+        : file(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)), onProgress(onProgress) {
+        struct stat facts {};
+        if (file < 0 || fstat(file, &facts) != 0)
+            fail(errno);
+        else if (S_ISDIR(facts.st_mode))
+            fail(EISDIR);
+        else
+            size = facts.st_size;
+    }
+    ~Upload() {
+        if (file >= 0)
+            close(file);
+    }
+    Upload(const Upload&) = delete;
+    Upload& operator=(const Upload&) = delete;
+
+    void fail(int error) {
+        readError = error;
+        if (file >= 0)
+            close(std::exchange(file, -1));
+    }
+
+    static size_t readNext(char* buffer, size_t, size_t room, void* source) {
         Upload& upload = *static_cast<Upload*>(source);
-        upload.onProgress(upload.size > 0 ? static_cast<int>(upload.file.pos() * 100 / upload.size) : 0);
-        const qint64 count = upload.file.read(buffer, static_cast<qint64>(room));
-        if (upload.file.pos() >= upload.size)
+        upload.onProgress(upload.size > 0 ? static_cast<int>(upload.read * 100 / upload.size) : 0);
+        ssize_t count = 0;
+        do
+            count = ::read(upload.file, buffer, room);
+        while (count < 0 && errno == EINTR);
+        if (count < 0) {
+            upload.fail(errno);
+            return CURL_READFUNC_ABORT;
+        }
+        upload.read += count;
+        if (upload.read >= upload.size)
             upload.curl->awaitDeliveryOnClose();
-        return count < 0 ? CURL_READFUNC_ABORT : count;
+        return static_cast<size_t>(count);
     }
 };
 
@@ -85,6 +124,7 @@ Status NVInternetSession::Connect(const FtpLogin& login) {
     if (HasControlCharacter(login.user + login.password))
         return Failure{"The user name or the password holds a control character."};
     m_login = login;
+    m_serverUrl = ServerUrl(login).toEncoded();
     m_folder.clear();
     m_connected = false;
     Status loggedIn = ftpTransfer({});
@@ -100,17 +140,16 @@ Status NVInternetSession::ChangeDir(const QString& folder) {
 }
 
 Status NVInternetSession::PutFile(const QString& path, const QString& name,
-                                  const std::function<void(int)>& onProgress) {
-    Upload upload{QFile(path), onProgress};
-    if (!upload.file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return ReadFailure(path, upload.file.errorString());
-    upload.size = upload.file.size();
+                                  const std::function<void(int)>& onProgress, const Meanwhile& meanwhile) {
+    Upload upload(path, onProgress);
+    if (upload.readError != 0)
+        return ReadFailure(path, qt_error_string(upload.readError));
 
-    Status stored = ftpTransfer(m_folder + name, &upload);
+    Status stored = ftpTransfer(m_folder + name, &upload, &meanwhile);
     if (!stored)
         recover();
-    if (upload.file.error() != QFile::NoError)
-        return ReadFailure(path, upload.file.errorString());
+    if (upload.readError != 0)
+        return ReadFailure(path, qt_error_string(upload.readError));
     return stored;
 }
 
@@ -124,14 +163,14 @@ void NVInternetSession::recover() {
     m_connected = outcome != CURLE_OPERATION_TIMEDOUT && ftpTransfer(m_folder);
 }
 
-Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload) {
+Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload, const Meanwhile* meanwhile) {
     const auto handle = freshHandle();
     if (!handle)
         return handle.failure();
 
     CurlHandle& curl = **handle;
     // With its first "/" encoded too, the path starts at the root and not at the login folder.
-    const QByteArray url = ServerUrl(m_login).toEncoded() + '/' + QUrl::toPercentEncoding(remotePath);
+    const QByteArray url = m_serverUrl + '/' + QUrl::toPercentEncoding(remotePath);
     curl.set(CURLOPT_URL, url.constData());
     curl.set(CURLOPT_HTTPPROXYTUNNEL, 1L);  // or a proxy's error page would pass for a success
     curl.set(CURLOPT_USE_SSL, long{CURLUSESSL_TRY});
@@ -146,9 +185,10 @@ Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload)
     curl.set(CURLOPT_VERBOSE, 1L);
     curl.set(CURLOPT_WRITEFUNCTION, &Discard);
     curl.set(upload ? CURLOPT_UPLOAD : CURLOPT_NOBODY, 1L);
+    curl.offerWaits(meanwhile);
     if (upload) {
         upload->curl = &curl;
-        curl.set(CURLOPT_READFUNCTION, &Upload::read);
+        curl.set(CURLOPT_READFUNCTION, &Upload::readNext);
         curl.set(CURLOPT_READDATA, upload);
         curl.set(CURLOPT_INFILESIZE_LARGE, curl_off_t{upload->size});
     }

@@ -5,15 +5,16 @@
 using enum FieldKind;
 
 namespace {
-constexpr int RecordLength = 800;
+constexpr int RecordLength = ProjectFile::RecordLength;
 constexpr FieldFormat RelativePathField{50, 250, Path, "path"};
+constexpr FieldFormat LastPublishedField{570, 20, Text};
 }  // namespace
 
 // clang-format off
 const RecordLayout<ProjectHeader> ProjectHeader::Layout{RecordLength, ' ', {
     {&ProjectHeader::Version,       {  0,   3, Text}},
-    {&ProjectHeader::Name,          {  3,  50, Text}},
-    {&ProjectHeader::Description,   { 53, 300, Text}},
+    {&ProjectHeader::Name,          {  3,  50, AnsiText, "project name"}},
+    {&ProjectHeader::Description,   { 53, 300, AnsiText, "description"}},
     {&ProjectHeader::RemoteServer,  {353,  50, Text}},
     {&ProjectHeader::PublishFolder, {403, 250, Path, "publish folder"}},
     {&ProjectHeader::OnlyModified,  {653,   2, Number}},
@@ -27,7 +28,7 @@ const RecordLayout<ProjectRecord> ProjectRecord::Layout{RecordLength, ' ', {
     {&ProjectRecord::FileName,      {  0,  50, Text}},
     {&ProjectRecord::RelativePath,  RelativePathField},
     {&ProjectRecord::Folder,        {300, 250, Path, "folder"}},
-    {&ProjectRecord::LastPublished, {570,  20, Text}},
+    {&ProjectRecord::LastPublished, LastPublishedField},
 }};
 // clang-format on
 
@@ -52,6 +53,15 @@ std::vector<ProjectEntry> ProjectFile::entries() const {
         if (auto record = m_file.read<ProjectRecord>(number); !record.RelativePath.isEmpty())
             entries.push_back({number, std::move(record.RelativePath), std::move(record.LastPublished)});
     return entries;
+}
+
+void ProjectFile::walk(const std::function<bool(int, const ProjectEntry*)>& visit) const {
+    for (int number = FirstFileRecord; number <= recordCount(); ++number) {
+        auto record = m_file.read<ProjectRecord>(number);
+        const ProjectEntry entry{number, std::move(record.RelativePath), std::move(record.LastPublished)};
+        if (!visit(number, entry.relativePath.isEmpty() ? nullptr : &entry))
+            return;
+    }
 }
 
 Status ProjectFile::checkPath(const QString& relativePath) {
@@ -89,8 +99,7 @@ Status ProjectFile::saveHeader(const ProjectHeader& header) {
 }
 
 Status ProjectFile::saveLastPublished(int record, const QString& date) {
-    auto published = m_file.read<ProjectRecord>(record);
-    published.LastPublished = date;
-    const Status stored = m_file.update(record, published);
+    // Only the date is read and written: a run stores one for every file.
+    const Status stored = m_file.updateField(record, LastPublishedField, date);
     return stored ? m_file.saveRecord(record) : stored;
 }

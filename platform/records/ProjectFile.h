@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 /// What a project header holds in place of a server's description.
 inline const QString NoServer = QStringLiteral("(None)");
 
@@ -55,9 +57,14 @@ public:
     int recordCount() const { return m_file.count(); }
     ProjectHeader header() const { return m_file.read<ProjectHeader>(HeaderRecord); }
     std::vector<ProjectEntry> entries() const;
-    /// How far a pass through the records has come with this entry.
-    int percentAt(const ProjectEntry& entry) const {
-        return static_cast<int>(entry.record * 100LL / recordCount());
+    /// Visits every record behind the header, in order, with its entry or, for a free one, nothing.
+    /// Stops when `visit` returns false.
+    void walk(const std::function<bool(int record, const ProjectEntry* entry)>& visit) const;
+    /// How far a pass through the records has come with this one, free or not.
+    int percentAt(int record) const { return static_cast<int>(record * 100LL / recordCount()); }
+    /// The same, measured against the file's length in records, which need not be whole.
+    int percentOfLengthAt(int record) const {
+        return static_cast<int>(record * 100.0 * RecordLength / static_cast<double>(m_file.lengthRead()));
     }
 
     /// Says why a record could not hold the path.
@@ -77,10 +84,11 @@ public:
     Status saveHeader(const ProjectHeader& header);
     Status saveLastPublished(int record, const QString& date);
 
-private:
     static constexpr int HeaderRecord = 1;
     static constexpr int FirstFileRecord = 2;
+    static constexpr int RecordLength = 800;
 
+private:
     explicit ProjectFile(RecordFile file);
 
     RecordFile m_file;

@@ -55,8 +55,10 @@ Result<QByteArray> ExactBytes(const FieldFormat& field, const QString& text) {
     return std::move(*bytes);
 }
 
-QByteArray CutBytes(const FieldFormat& field, const QString& text) {
+Result<QByteArray> CutBytes(const FieldFormat& field, const QString& text) {
     std::optional<QByteArray> bytes = ToAnsi(text);
+    if (!bytes && field.kind == FieldKind::AnsiText)
+        return Refusal(field, text, "it holds a character outside Windows-1252");
     if (!bytes)
         bytes = ToAnsi(WithAnsiCharacters(text));
     return bytes->left(field.width);
@@ -79,8 +81,9 @@ void ReadField(const char* record, const FieldFormat& field, int& number) {
 }
 
 Status WriteField(char* record, const FieldFormat& field, const QString& text) {
-    const Result<QByteArray> bytes =
-        field.kind == FieldKind::Text ? CutBytes(field, text) : ExactBytes(field, text);
+    const Result<QByteArray> bytes = field.kind == FieldKind::Text || field.kind == FieldKind::AnsiText
+                                         ? CutBytes(field, text)
+                                         : ExactBytes(field, text);
     if (!bytes)
         return bytes.failure();
     std::fill_n(std::ranges::copy(*bytes, record + field.offset).out, field.width - bytes->size(), ' ');

@@ -7,6 +7,7 @@
 
 enum class FieldKind {
     Text,            // cut to the width; a character that the code page lacks becomes "?"
+    AnsiText,        // cut to the width, but refused when it holds a character that the code page lacks
     ExactText,       // refused unless it would be read back as it is
     Path,            // the same, stored with "\" for "/"
     Password,        // the same, scrambled

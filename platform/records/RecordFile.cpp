@@ -11,6 +11,7 @@ Result<RecordFile> RecordFile::open(const QString& path, int recordLength) {
     // A half goes to the even number; record counts in existing files depend on it.
     const qsizetype count = RoundHalfEven(static_cast<double>(bytes->size()) / recordLength);
     RecordFile file(path, recordLength);
+    file.m_lengthRead = bytes->size();
     file.m_bytes = std::move(*bytes);
     file.m_bytes.resize(count * recordLength, '\0');
     return file;
@@ -29,11 +30,16 @@ Result<RecordFile> RecordFile::openList(const QString& folder, const QString& na
 }
 
 Status RecordFile::saveRecord(int number) const {
-    QFile file(m_path);
-    if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered) &&
+    if (!m_written || m_written->fileName() != m_path)
+        m_written = std::make_shared<QFile>(m_path);
+    QFile& file = *m_written;
+    if ((file.isOpen() ||
+         file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) &&
         file.seek(offsetOf(number)) && file.write(at(number), m_length) == m_length)
         return {};
-    return WriteFailure(m_path, file.errorString());
+    const Status failed = WriteFailure(m_path, file.errorString());
+    m_written.reset();  // the next record tries anew
+    return failed;
 }
 
 Status RecordFile::store(int number, const Result<QByteArray>& bytes) {

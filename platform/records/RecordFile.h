@@ -3,6 +3,9 @@
 #include "platform/records/RecordFields.h"
 #include "platform/utility/Files.h"
 
+#include <QFile>
+
+#include <memory>
 #include <vector>
 
 /// Where the members of a record type lie in its bytes. Each such type has one, as its static `Layout`.
@@ -30,6 +33,8 @@ public:
 
     const QString& path() const { return m_path; }
     int count() const { return static_cast<int>(m_bytes.size() / m_length); }
+    /// The length of the file as it was read, which need not be whole records.
+    qsizetype lengthRead() const { return m_lengthRead; }
     void reserve(qsizetype records) { m_bytes.reserve(records * m_length); }
 
     template <class Record>
@@ -54,12 +59,23 @@ public:
         return store(number, encode(record, &before, QByteArray(at(number), m_length)));
     }
 
+    /// Writes the one field, if it differs. Every other byte stays as it was read.
+    Status updateField(int number, const FieldFormat& field, const QString& text) {
+        QString before;
+        ReadField(at(number), field, before);
+        return before == text ? Status() : WriteField(m_bytes.data() + offsetOf(number), field, text);
+    }
+
     /// The records behind it move up.
     void erase(int number) { m_bytes.remove(offsetOf(number), m_length); }
 
     /// All or nothing.
-    Status save(Readers readers = Readers::Anyone) const { return WriteFile(m_path, m_bytes, readers); }
-    /// Writes this one record into the existing file, in a single step.
+    Status save(Readers readers = Readers::Anyone) const {
+        m_written.reset();  // the file is replaced
+        return WriteFile(m_path, m_bytes, readers);
+    }
+    /// Writes this one record into the existing file, in a single step. The file then stays open for
+    /// the next record, until this object and its copies are gone.
     Status saveRecord(int number) const;
 
 private:
@@ -83,6 +99,8 @@ private:
     QString m_path;
     int m_length;
     QByteArray m_bytes;  // always whole records
+    qsizetype m_lengthRead = 0;
+    mutable std::shared_ptr<QFile> m_written;  // by saveRecord
 };
 
 /// Succeeds when every field of the record can be stored.

@@ -4,9 +4,9 @@
 #include "platform/utility/Paths.h"
 
 #include <QFile>
-#include <QHash>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <array>
 
 #include <fcntl.h>
@@ -58,10 +58,39 @@ bool Examine(const QString& path, struct stat& facts) {
     return stat(QFile::encodeName(path).constData(), &facts) == 0;
 }
 
+const QString PartialCopyStart = QStringLiteral("~hxtemp.");
+constexpr int PartialCopyDigits = 16;
+
+/// Named after its destination, and the same in every process, so that what a killed one left is
+/// cleared by the next attempt.
+QString PartialCopyName(const QString& destination) {
+    // FNV-1a: qHash would differ from one process to the next.
+    quint64 hash = 0xcbf29ce484222325;
+    for (const char byte : GetFileName(destination).toUtf8())
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return PartialCopyStart + QString::number(hash, 16).rightJustified(PartialCopyDigits, u'0');
+}
+
 }  // namespace
 
 Status WriteFreshFile(const QString& path, QByteArrayView bytes) {
-    const int file = CreateFresh(QFile::encodeName(path), DEFFILEMODE);
+    const QByteArray name = QFile::encodeName(path);
+    // A file that is nothing but itself is written over where it stands, which spares the file system
+    // a removal and a creation. A link, of either kind, is removed first. The old length is cut off only
+    // after the new bytes are in, since ext4 writes a file out at once that was emptied and filled again.
+    int file = bytes.isEmpty() ? -1 : open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat facts {};
+    if (file >= 0 && (fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_nlink != 1)) {
+        close(file);
+        file = -1;
+    }
+    if (file >= 0) {
+        const bool written = WriteAll(file, bytes) && ftruncate(file, bytes.size()) == 0;
+        if (CloseWritten(file, written))
+            return {};
+        return WriteFailure(path, qt_error_string());
+    }
+    file = CreateFresh(name, DEFFILEMODE);
     if (file < 0 || !CloseWritten(file, WriteAll(file, bytes)))
         return WriteFailure(path, qt_error_string());
     return {};
@@ -76,9 +105,7 @@ Status CopyFileOver(const QString& source, const QString& destination) {
     struct stat facts {};
     const bool replaces = Examine(destination, facts);
     const mode_t mode = replaces || fstat(original, &facts) == 0 ? facts.st_mode & ACCESSPERMS : DEFFILEMODE;
-    // Named after its destination, so that what a killed process left is cleared by the next attempt.
-    const QByteArray partial = QFile::encodeName(GetFolder(destination) + "~hxtemp." +
-                                                 QString::number(qHash(GetFileName(destination)), 16));
+    const QByteArray partial = QFile::encodeName(GetFolder(destination) + PartialCopyName(destination));
     const int copy = CreateFresh(partial, mode);
     if (copy >= 0 && replaces)
         fchmod(copy, mode);  // in spite of the umask
@@ -90,9 +117,24 @@ Status CopyFileOver(const QString& source, const QString& destination) {
     return failure;
 }
 
+bool IsPartialCopy(const QString& fileName) {
+    // Earlier copies were named with fewer digits at times.
+    const QStringView digits =
+        QStringView(fileName).sliced(std::min(fileName.size(), PartialCopyStart.size()));
+    return fileName.startsWith(PartialCopyStart) && !digits.isEmpty() && digits.size() <= PartialCopyDigits &&
+           std::ranges::all_of(digits, [](QChar character) {
+               return (character >= u'0' && character <= u'9') || (character >= u'a' && character <= u'f');
+           });
+}
+
+std::optional<FileIdentity> IdentityOf(const QString& path) {
+    struct stat facts {};
+    if (!Examine(path, facts))
+        return std::nullopt;
+    return FileIdentity{static_cast<quint64>(facts.st_dev), static_cast<quint64>(facts.st_ino)};
+}
+
 bool IsSameFile(const QString& path, const QString& otherPath) {
-    struct stat one {};
-    struct stat other {};
-    return Examine(path, one) && Examine(otherPath, other) && one.st_dev == other.st_dev &&
-           one.st_ino == other.st_ino;
+    const std::optional<FileIdentity> one = IdentityOf(path);
+    return one && one == IdentityOf(otherPath);
 }

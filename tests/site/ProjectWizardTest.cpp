@@ -115,6 +115,13 @@ TEST_F(ProjectWizard, ChecksItsEntries) {
         form.next(2);
         EXPECT_EQ(refusal("txtName", " "), "Please enter a project name.");
         EXPECT_THAT(refusal("txtName", "../Site"), Has("cannot hold"));
+        EXPECT_EQ(refusal("txtName", "Site Ω"),
+                  "The project name \"Site Ω\" cannot be stored: it holds a character outside Windows-1252.");
+        form.enter("txtDescription", "Tea Ω");
+        EXPECT_EQ(refusal("txtName", "Site €"),
+                  "The description \"Tea Ω\" cannot be stored: it holds a character outside Windows-1252.");
+        EXPECT_EQ(form.focus(), "txtDescription");
+        form.enter("txtDescription", "");
         EXPECT_EQ(refusal("txtName", "Site"), "Please enter a root folder.");
         EXPECT_THAT(refusal("txtFolder(0)", site("missing")), Has("does not exist"));
         form.enter("txtFolder(0)", site());

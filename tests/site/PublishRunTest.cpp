@@ -1,6 +1,7 @@
 #include "site/PublishRun.h"
 #include "tests/site/SiteRig.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -134,18 +135,19 @@ TEST_F(PublishingRun, PublishesWhatTheHostsScanGivesInTheDocumentsOwnEncoding) {
 
 TEST_F(PublishingRun, RefusesToLeaveItsFoldersOrToWriteThroughALink) {
     const QString secret = folder.write("secret.htm", "secret");
-    writeFiles({{"a..b/ok.htm", "ok"}, {"two\nlines.htm", ""}});
+    writeFiles({{"a..b/ok.htm", "ok"}, {"hard/ok.htm", "hard"}, {"two\nlines.htm", ""}});
     fs::create_symlink(secret.toStdString(), site("a..b/~hxtemp.html").toStdString());
-    openProject(
-        {"../secret.htm", "a..b/../../secret.htm", secret, "C:/x.htm", "two\nlines.htm", "a..b/ok.htm"});
+    fs::create_hard_link(secret.toStdString(), site("hard/~hxtemp.html").toStdString());
+    openProject({"../secret.htm", "a..b/../../secret.htm", secret, "C:/x.htm", "two\nlines.htm",
+                 "a..b/ok.htm", "hard/ok.htm"});
 
     EXPECT_FALSE(publishLocally(out("www/")));
-    EXPECT_EQ(TreeOf(out()), (Tree{{"www/a..b/ok.htm", "ok"}}));
+    EXPECT_EQ(TreeOf(out()), (Tree{{"www/a..b/ok.htm", "ok"}, {"www/hard/ok.htm", "hard"}}));
     EXPECT_EQ(folder.read("secret.htm"), "secret");
     EXPECT_EQ(log().count("The file is refused"), 5);
     EXPECT_THAT(log(),
-                AllOf(Has("\ntwo?lines.htm ()...\n"), Has("\n5/6 were NOT published successfully!\n")));
-    EXPECT_THAT(publishedPaths(), ElementsAre("a..b/ok.htm"));
+                AllOf(Has("\ntwo?lines.htm ()...\n"), Has("\n5/7 were NOT published successfully!\n")));
+    EXPECT_THAT(publishedPaths(), ElementsAre("a..b/ok.htm", "hard/ok.htm"));
 }
 
 TEST_F(PublishingRun, NeverPublishesAPublishingCopyThatGotIntoTheProject) {
@@ -161,6 +163,81 @@ TEST_F(PublishingRun, NeverPublishesAFileOverItself) {
     EXPECT_FALSE(publishLocally(out()));
     EXPECT_THAT(log(), Has("is the file itself"));
     EXPECT_EQ(folder.read("site/index.htm"), "a\r\n");
+}
+
+TEST_F(PublishingRun, NeverReplacesAFileOfTheProjectThoughItMayPublishIntoItsFolder) {
+    const struct {
+        QStringList records;
+        QString destination, link, target;
+        QString arrived;  // the copy of pub/a.gif, under the destination
+    } cases[] = {
+        {{"a.gif", "pub/a.gif"}, "site/pub/", "", "", "pub/a.gif"},
+        {{"a.gif", "PUB/A.GIF"}, "site/pub/", "", "", "PUB/A.GIF"},
+        {{"a.gif", "pub/a.gif"}, "out/", "out", "site/pub", "pub/a.gif"},
+        {{"a.gif"}, "out/", "out/a.gif", "site/Site.hxp", ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(site().chopped(1).toStdString());
+        fs::remove_all(out().chopped(1).toStdString());
+        writeFiles({{"a.gif", "new"}, {"pub/a.gif", "mine"}});
+        openProject(c.records);
+        if (!c.link.isEmpty()) {
+            QDir().mkpath(GetFolder(folder.path(c.link)));
+            fs::create_symlink(folder.path(c.target).toStdString(), folder.path(c.link).toStdString());
+        }
+        const QString destination = folder.path(c.destination);
+        EXPECT_FALSE(publishLocally(destination));
+        EXPECT_THAT(log(), AllOf(Has("a.gif (1 KB)...\n...Loading file...Writing\nThe file is refused: its "
+                                     "destination \"" +
+                                     destination + "a.gif\" is a file of the project.\n"),
+                                 Has(QString("\n1/%1 were NOT").arg(c.records.size()))))
+            << c.records.join(u' ') << c.link;
+        EXPECT_EQ(folder.read("site/pub/a.gif"), "mine");
+        if (c.arrived.isEmpty())
+            EXPECT_TRUE(fs::is_symlink(folder.path(c.link).toStdString()));
+        else
+            EXPECT_EQ(folder.read(c.destination + c.arrived), "mine");
+        EXPECT_EQ(projectPaths(), c.records);
+    }
+}
+
+TEST_F(PublishingRun, PublishesOnceAFileThatTwoRecordsLeadTo) {
+    writeFiles({{"A.htm", "A"}});
+    for (const QStringList& records : {QStringList{"A.htm", "a.htm"}, QStringList{"a.htm", "A.htm"}}) {
+        fs::remove_all(out().chopped(1).toStdString());
+        openProject(records);
+        EXPECT_TRUE(publishLocally(out()));
+        EXPECT_EQ(TreeOf(out()), (Tree{{"A.htm", "A"}}));
+        EXPECT_EQ(progress.caption, "Complete (1/1)");
+        EXPECT_THAT(publishedPaths(), ElementsAre("A.htm"));
+    }
+    const HostObject host(hostObject());
+    const PublishItems chosen = ListChosenFiles(
+        host, site(), QString("2|a.htm|A.htm").replace(u'|', QChar::Null), [](int) { return true; });
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0].name, "A.htm");
+}
+
+TEST_F(PublishingRun, GivesUtf16WithoutAMarkTheLineEndsOfItsOwnUnits) {
+    using enum LineFormat;
+    const auto hex = QByteArray::fromHex;
+    const struct {
+        QByteArray document;
+        LineFormat format;
+        QByteArray published;
+    } cases[] = {
+        {hex("4100 0D00 0A00 4200 0D00"), Unix, hex("4100 0A00 4200 0A00")},
+        {hex("E54E 2C67 0D00 0A00 0A00"), Macintosh, hex("E54E 2C67 0D00 0D00")},
+        {hex("0041 000D 000A 0042"), Macintosh, hex("0041 000D 0042")},
+        {"A\r\nB\r\n", Unix, "A\nB\n"},
+        {"\xC3\xA9\r\n", Macintosh, "\xC3\xA9\r"},
+    };
+    for (const auto& c : cases) {
+        openSite({{"page.htm", c.document}});
+        format = c.format;
+        EXPECT_TRUE(publishLocally(out()));
+        EXPECT_EQ(folder.read("out/page.htm").toHex(' '), c.published.toHex(' '));
+    }
 }
 
 TEST_F(PublishingRun, GoesOnAfterAFileThatFailsAndLeavesItsEarlierCopyWhole) {
@@ -215,6 +292,28 @@ TEST_F(PublishingRun, LetsTheNextRunFinishTheJobOfOneThatWasKilled) {
     EXPECT_TRUE(publishLocally(out()));
     EXPECT_EQ(progress.caption, "Complete (2/2)");
     EXPECT_EQ(TreeOf(out()), files);
+}
+
+TEST_F(PublishingRun, ClearsWhatACopyKilledPartWayLeftInTheFolder) {
+    openSite({{"a.gif", "a"}, {"big.gif", QByteArray(20'000, 'b')}});
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit noCore{0, 0};
+        const rlimit limit{10'000, RLIM_INFINITY};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        publishLocally(out());
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    ASSERT_EQ(TreeOf(out()).size(), 2);  // a.gif, and part of big.gif
+
+    openProject({"a.gif"});
+    EXPECT_TRUE(publishLocally(out()));
+    EXPECT_EQ(TreeOf(out()), (Tree{{"a.gif", "a"}}));
 }
 
 TEST_F(PublishingRun, SendsATreeByteForByteOverOneConnectionWithAndWithoutTls) {

@@ -113,7 +113,10 @@ TEST_F(PublishWizard, ListsSortsAndPublishesTheSelectedFiles) {
     EXPECT_THAT(TreeOf(out()).keys(), ElementsAre("B.html", "images/C.GIF"));
     EXPECT_EQ(project().entries()[0].lastPublished, "2001-12-31 23:59:59");
     EXPECT_EQ(project().header().OnlyModified, 0);
-    EXPECT_EQ(setting("FilesColWidth1") + u' ' + setting("FilesColWidth2"), "200 60");
+    EXPECT_EQ(QStringList({setting("FilesColWidth1"), setting("FilesColWidth2"), setting("FilesColWidth3"),
+                           setting("FilesColWidth4")})
+                  .join(u' '),
+              "200 60 125 125");
 }
 
 TEST_F(PublishWizard, TakesTheHostsOwnListAndItsDefaultFormat) {

@@ -32,14 +32,14 @@ TEST_F(SiteRecords, CountsRecordsByRoundingHalvesToEven) {
 TEST_F(SiteRecords, LaysOutAProjectFile) {
     const QByteArray longName = QByteArray(60, 'n') + ".htm";
     openProject({"images/é €.gif", longName}, {.Version = "1.0.0",
-                                               .Name = "Site Ω",
+                                               .Name = "Site €",
                                                .Description = "one\r\ntwo",
                                                .PublishFolder = "/srv/www/",
                                                .OnlyModified = 1,
                                                .PublishFormat = 3,
                                                .UseRootURL = 1,
                                                .RootURL = QString(130, u'u')});
-    EXPECT_EQ(projectBytes(), "1.0" + Filled("Site ?", 50) + Filled("one\r\ntwo", 300) +
+    EXPECT_EQ(projectBytes(), "1.0" + Filled("Site \x80", 50) + Filled("one\r\ntwo", 300) +
                                   Filled("(None)", 50) + Filled("\\srv\\www\\", 250) +
                                   QByteArray::fromHex("0100 0000 0300 0100") + QByteArray(120, 'u') +
                                   Filled("", 19) +

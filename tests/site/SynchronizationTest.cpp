@@ -1,3 +1,5 @@
+#include "site/Synchronization.h"
+#include "site/PublishList.h"
 #include "tests/site/SiteRig.h"
 
 #include <QRandomGenerator>
@@ -92,6 +94,38 @@ TEST_F(Synchronization, ChangesNothingAfterCancelOrAFailure) {
         EXPECT_THAT(user.takeMessages(), ElementsAre(Has("could not be read")));
         EXPECT_EQ(form.title(), "Synchronization Wizard Description");
     });
+}
+
+TEST_F(Synchronization, BothPassesOverTheRecordsMoveAtEachOneAlsoAFreeOne) {
+    // The file list counts whole records, the search for missing files the file's length over 800.
+    const struct {
+        int extraBytes;
+        std::vector<int> listed, scanned;
+    } cases[] = {
+        {0, {40, 60, 80, 100}, {40, 60, 80, 100}},
+        {100, {40, 60, 80, 100}, {39, 58, 78, 97}},
+        {500, {33, 50, 66, 83, 100}, {35, 53, 71, 88, 106}},
+    };
+    writeFiles({{"a.htm", ""}, {"b.htm", ""}});
+    const HostObject host(hostObject());
+    for (const auto& c : cases) {
+        openProject({"a.htm", "b.htm", "", "gone.htm"});
+        folder.write("site/Site.hxp", projectBytes() + QByteArray(c.extraBytes, ' '));
+        std::vector<int> listed;
+        std::vector<int> scanned;
+        const PublishItems items = ListProjectFiles(host, project(), false, [&](int percent) {
+            listed.push_back(percent);
+            return true;
+        });
+        const auto missing = ScanMissingFiles(project(), [&](const ProjectEntry&, int percent) {
+            scanned.push_back(percent);
+            return true;
+        });
+        EXPECT_EQ(items.size(), 2);
+        EXPECT_EQ(missing.size(), 1);
+        EXPECT_EQ(listed, c.listed) << c.extraBytes;
+        EXPECT_EQ(scanned, c.scanned) << c.extraBytes;
+    }
 }
 
 TEST_F(Synchronization, MendsADamagedProjectFile) {
