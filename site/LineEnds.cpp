@@ -1,5 +1,7 @@
 #include "site/LineEnds.h"
 
+#include "platform/utility/Encoding.h"
+
 #include <string_view>
 
 namespace {
@@ -23,24 +25,17 @@ constexpr Spelling Utf16LittleEndian = Spellings[2];
 constexpr Spelling Utf16BigEndian = Spellings[3];
 constexpr Spelling SingleBytes{""sv, "\r"sv, "\n"sv};
 
-/// Text of single bytes has no zero byte. In UTF-16 without a mark, each character below U+0100 has one,
-/// in its high half: behind it when the order is little-endian, before it when it is big-endian.
 Spelling SpellingOf(std::string_view bytes) {
     if (const auto marked = std::ranges::find_if(
             Spellings, [&](const Spelling& spelling) { return bytes.starts_with(spelling.start); });
         marked != std::end(Spellings))
         return *marked;
-    if (bytes.size() % 2 != 0)
-        return SingleBytes;
-    qsizetype zerosBehind = 0;
-    qsizetype zerosBefore = 0;
-    for (size_t at = 0; at < bytes.size(); at += 2) {
-        zerosBefore += bytes[at] == '\0';
-        zerosBehind += bytes[at + 1] == '\0';
+    switch (
+        DetectWideEncoding(QByteArrayView(bytes.data(), qsizetype(bytes.size()))).value_or(Encoding::Ansi)) {
+    case Encoding::Utf16LE: return Utf16LittleEndian;
+    case Encoding::Utf16BE: return Utf16BigEndian;
+    default: return SingleBytes;
     }
-    return zerosBehind > zerosBefore   ? Utf16LittleEndian
-           : zerosBefore > zerosBehind ? Utf16BigEndian
-                                       : SingleBytes;
 }
 
 }  // namespace
