@@ -199,7 +199,8 @@ TEST_F(TableWizard, GoesThroughThePreviewPageInReadingOrder) {
         for (int key = 0; key < 6; ++key) {
             const QWidget* left = QApplication::focusWidget();
             form.press(Qt::Key_Tab);
-            QTest::qWaitFor([&] { return QApplication::focusWidget() != left; });  // the page answers later
+            // The page answers later.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != left; })) << key;
             const QWidget* focused = QApplication::focusWidget();
             stops << (browser->isAncestorOf(focused) ? browser->objectName() : focused->objectName());
         }
