@@ -58,6 +58,13 @@ private:
     }
 };
 
+/// A document, the line format that it is published in, and what arrives.
+struct LineEndCase {
+    QByteArray document;
+    LineFormat format;
+    QByteArray published;
+};
+
 QByteArray EveryByte() {
     QByteArray bytes;
     for (int code = 0; code < 256; ++code)
@@ -68,11 +75,7 @@ QByteArray EveryByte() {
 TEST(LineEnds, ChangeWhileEveryOtherByteStays) {
     using enum LineFormat;
     const auto hex = QByteArray::fromHex;
-    const struct {
-        QByteArray document;
-        LineFormat format;
-        QByteArray published;
-    } cases[] = {
+    const LineEndCase cases[] = {
         {"a\r\nb\rc\nd\n\r", Unix, "a\nb\nc\nd\n\n"},
         {"a\r\nb\rc\nd\n\r", Macintosh, "a\rb\rc\rd\r\r"},
         {"a\r\nb\rc\n", Windows, "a\r\nb\rc\n"},
@@ -221,11 +224,7 @@ TEST_F(PublishingRun, PublishesOnceAFileThatTwoRecordsLeadTo) {
 TEST_F(PublishingRun, GivesUtf16WithoutAMarkTheLineEndsOfItsOwnUnits) {
     using enum LineFormat;
     const auto hex = QByteArray::fromHex;
-    const struct {
-        QByteArray document;
-        LineFormat format;
-        QByteArray published;
-    } cases[] = {
+    const LineEndCase cases[] = {
         {hex("4100 0D00 0A00 4200 0D00"), Unix, hex("4100 0A00 4200 0A00")},
         {hex("E54E 2C67 0D00 0A00 0A00"), Macintosh, hex("E54E 2C67 0D00 0D00")},
         {hex("0041 000D 000A 0042"), Macintosh, hex("0041 000D 0042")},
