@@ -9,19 +9,10 @@
 
 namespace {
 
-/// Counted in the bytes of a file in UTF-8 or Windows-1252, where a line end is the same bytes, or in the
-/// text as its file has it.
-template <class View>
-QString UsualLineEnd(View text) {
-    qsizetype pairs = 0;
-    qsizetype feeds = 0;
-    qsizetype returns = 0;
-    ForEachLineEnd(text, [&](qsizetype at, qsizetype size) {
-        ++(size == 2 ? pairs : text[at] == u'\n' ? feeds : returns);
-    });
-    if (pairs >= feeds && pairs >= returns)
+QString UsualLineEnd(const LineEndCounts& counts) {
+    if (counts.pairs >= counts.feeds && counts.pairs >= counts.returns)
         return CrLf;
-    return feeds >= returns ? "\n" : "\r";
+    return counts.feeds >= counts.returns ? "\n" : "\r";
 }
 
 /// Where in `text` one gets from `position` by so many steps, a CR LF being one.
@@ -40,22 +31,20 @@ Result<Document> Document::open(const QString& path) {
     Document document(GetFileName(path));
     document.m_path = QFileInfo(path).absoluteFilePath();
     DecodedText decoded = DecodeText(*bytes, CrLf);
-    // In UTF-16 and UTF-32 a line end is more than one byte, and a byte of another character can look like
-    // one.
-    document.m_lineEnd = IsWide(decoded.encoding) ? UsualLineEnd(QStringView(DecodeText(*bytes).text))
-                                                  : UsualLineEnd(QByteArrayView(*bytes));
+    document.m_lineEnd = UsualLineEnd(decoded.lineEnds);
     document.m_encoding = decoded.encoding;
     document.m_text = std::move(decoded.text);
     return document;
 }
 
 void Document::setText(QStringView text) {
-    // The old text goes first, unless the new one lies in it: a large document would be held three times
-    // over.
+    // The new text is written over the old one, unless it lies in it: a large document would be held three
+    // times over, and fresh memory costs more than the copy.
     const QStringView old = m_text;
     if (text.isEmpty() || text.data() < old.data() || text.data() >= old.data() + old.size())
-        m_text = QString();
-    m_text = ToCrLf(text);
+        AssignWithLineEnds(m_text, text, CrLf);
+    else
+        m_text = ToCrLf(text);
     m_selection = {};
 }
 

@@ -150,8 +150,12 @@ DecodedText DecodeText(QByteArrayView bytes) {
 }
 
 DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
-    if (const std::optional<DecodedText> wide = DecodeWideText(bytes))
-        return {WithLineEnds(wide->text, lineEnd), wide->encoding};
+    if (const std::optional<DecodedText> wide = DecodeWideText(bytes)) {
+        LineEndCounts counts;
+        ForEachLineEnd(QStringView(wide->text),
+                       [&](qsizetype at, qsizetype size) { counts.add(wide->text[at], size); });
+        return {WithLineEnds(wide->text, lineEnd), wide->encoding, counts};
+    }
 
     // In one pass, with no copy of the text: a large document would need twice its size again.
     const bool isUtf8 = bytes.isValidUtf8();
@@ -167,7 +171,9 @@ DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
                                       [](char byte) { return FromAnsi(static_cast<unsigned char>(byte)); });
     };
     qsizetype decoded = 0;
+    LineEndCounts counts;
     ForEachLineEnd(bytes, [&](qsizetype at, qsizetype size) {
+        counts.add(QChar::fromLatin1(bytes[at]), size);
         decode(bytes.sliced(decoded, at - decoded));
         end = std::copy(lineEnd.begin(), lineEnd.end(), end);
         decoded = at + size;
@@ -175,8 +181,9 @@ DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
     decode(bytes.sliced(decoded));
     text.truncate(end - text.data());
     if (!isUtf8)
-        return {std::move(text), Encoding::Ansi};
-    return {std::move(text), bytes.startsWith(ByteOrderMark) ? Encoding::Utf8WithMark : Encoding::Utf8};
+        return {std::move(text), Encoding::Ansi, counts};
+    return {std::move(text), bytes.startsWith(ByteOrderMark) ? Encoding::Utf8WithMark : Encoding::Utf8,
+            counts};
 }
 
 QByteArray EncodeText(QStringView text, Encoding encoding) {

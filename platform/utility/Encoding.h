@@ -32,15 +32,27 @@ bool IsWide(Encoding encoding);
 /// nothing for a text of single bytes. Whether the bytes are valid in that encoding is not checked.
 std::optional<Encoding> DetectWideEncoding(QByteArrayView bytes);
 
+/// How many of each kind of line end a text holds.
+struct LineEndCounts {
+    qsizetype pairs = 0;  ///< CR LF
+    qsizetype feeds = 0;
+    qsizetype returns = 0;
+
+    void add(QChar first, qsizetype size) { ++(size == 2 ? pairs : first == u'\n' ? feeds : returns); }
+};
+
 struct DecodedText {
     QString text;
     Encoding encoding = Encoding::Utf8;
+    /// Those that the text had before they were changed, counted only where they are changed.
+    LineEndCounts lineEnds;
 };
 
 /// As the UTF-16 or UTF-32 that DetectWideEncoding finds, when the bytes are valid in it; otherwise as UTF-8
 /// when they are valid UTF-8, and as Windows-1252 when they are not.
 DecodedText DecodeText(QByteArrayView bytes);
-/// The same, with every CR LF, lone CR and lone LF as `lineEnd`.
+/// The same, with every CR LF, lone CR and lone LF as `lineEnd`. The line ends are counted as they were in
+/// the bytes, or in the text for UTF-16 and UTF-32, where a byte of another character can look like one.
 DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd);
 /// Text that Windows-1252 cannot hold is written as marked UTF-8 rather than lose a character.
 QByteArray EncodeText(QStringView text, Encoding encoding);

@@ -3,6 +3,11 @@
 #include "platform/utility/Memory.h"
 
 #include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 QStringView TrimView(QStringView text) {
     while (text.startsWith(u' '))
@@ -19,6 +24,42 @@ bool IsBlank(QStringView text) {
 bool HasControlCharacter(QStringView text) {
     return std::ranges::any_of(text, [](QChar character) { return character < u' '; });
 }
+
+namespace {
+
+template <class Unit>
+bool IsLineEnd(Unit unit) {
+    return unit == Unit(u'\r') || unit == Unit(u'\n');
+}
+
+/// Looks at 16 bytes at a time: a document has a line end among every few dozen characters, and a search for
+/// each of the two apart would stop at every one of them twice.
+template <class Unit>
+const Unit* FindLineEndIn(const Unit* from, const Unit* end) {
+#ifdef __SSE2__
+    constexpr qsizetype Step = sizeof(__m128i) / sizeof(Unit);
+    const auto equal = [](__m128i units, Unit unit) {
+        if constexpr (sizeof(Unit) == 1)
+            return _mm_cmpeq_epi8(units, _mm_set1_epi8(static_cast<char>(unit)));
+        else
+            return _mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(unit)));
+    };
+    for (; end - from >= Step; from += Step) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const auto found = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(equal(units, Unit(u'\r')), equal(units, Unit(u'\n')))));
+        if (found != 0)
+            return from + std::countr_zero(found) / sizeof(Unit);
+    }
+#endif
+    return std::find_if(from, end, IsLineEnd<Unit>);
+}
+
+}  // namespace
+
+const char16_t* FindLineEnd(const char16_t* from, const char16_t* end) { return FindLineEndIn(from, end); }
+
+const char* FindLineEnd(const char* from, const char* end) { return FindLineEndIn(from, end); }
 
 namespace {
 
@@ -56,6 +97,36 @@ QString WithLineEnds(QStringView text, QStringView lineEnd) {
 
 QString WithLineEnds(const QString& text, QStringView lineEnd) {
     return ChangedLineEnds(text, lineEnd).value_or(text);
+}
+
+void AssignWithLineEnds(QString& target, QStringView text, QStringView lineEnd) {
+    // Where there is room for the most that it can grow to, the line ends are not counted first: each pass
+    // over a large text costs as much as the copy.
+    const bool own = target.isDetached();
+    qsizetype size = text.size() * std::max<qsizetype>(lineEnd.size(), 1);
+    if (!own || target.capacity() < size) {
+        size = text.size();
+        ForEachLineEnd(text, [&](qsizetype, qsizetype ending) { size += lineEnd.size() - ending; });
+    }
+    if (own && target.capacity() >= size) {
+        target.truncate(0);  // nothing is kept, should it have to move after all
+        target.resize(size);
+    } else {
+        target = QString();
+        target = QString(size, Qt::Uninitialized);
+        PrepareLargeBlock(target.data(), size * qsizetype{sizeof(QChar)});
+    }
+    QChar* end = target.data();
+    qsizetype copied = 0;
+    ForEachLineEnd(text, [&](qsizetype at, qsizetype ending) {
+        if (ending == lineEnd.size() && std::equal(lineEnd.begin(), lineEnd.end(), text.begin() + at))
+            return;
+        end = std::copy(text.begin() + copied, text.begin() + at, end);
+        end = std::copy(lineEnd.begin(), lineEnd.end(), end);
+        copied = at + ending;
+    });
+    end = std::copy(text.begin() + copied, text.end(), end);
+    target.truncate(end - target.data());
 }
 
 QStringView PopToken(QStringView& source, QStringView delimiter) {

@@ -18,23 +18,25 @@ bool IsBlank(QStringView text);
 /// Whether it holds a line end, a NUL or any other character below the space.
 bool HasControlCharacter(QStringView text);
 
+/// The first CR or LF from `from` on, or `end` when there is none.
+const char16_t* FindLineEnd(const char16_t* from, const char16_t* end);
+const char* FindLineEnd(const char* from, const char* end);
+
 /// Calls `found(position, size)` for each CR LF (of size 2), lone CR and lone LF of a QStringView or a
 /// QByteArrayView, in their order.
 template <class View, class Found>
 void ForEachLineEnd(View text, Found found) {
-    using Unit = std::remove_cvref_t<decltype(text[0])>;
-    qsizetype nextReturn = text.indexOf(Unit(u'\r'));
-    qsizetype nextFeed = text.indexOf(Unit(u'\n'));
-    while (nextReturn >= 0 || nextFeed >= 0) {
-        const qsizetype at = nextReturn < 0 ? nextFeed
-                             : nextFeed < 0 ? nextReturn
-                                            : std::min(nextReturn, nextFeed);
-        const qsizetype size = at == nextReturn && nextFeed == at + 1 ? 2 : 1;
-        found(at, size);
-        if (nextReturn >= 0 && nextReturn < at + size)
-            nextReturn = text.indexOf(Unit(u'\r'), at + size);
-        if (nextFeed >= 0 && nextFeed < at + size)
-            nextFeed = text.indexOf(Unit(u'\n'), at + size);
+    const auto* const begin = [&] {
+        if constexpr (std::is_same_v<View, QStringView>)
+            return text.utf16();
+        else
+            return text.data();
+    }();
+    const auto* const end = begin + text.size();
+    for (const auto* at = FindLineEnd(begin, end); at != end;) {
+        const qsizetype size = *at == u'\r' && at + 1 != end && at[1] == u'\n' ? 2 : 1;
+        found(at - begin, size);
+        at = FindLineEnd(at + size, end);
     }
 }
 
@@ -42,6 +44,10 @@ void ForEachLineEnd(View text, Found found) {
 QString WithLineEnds(QStringView text, QStringView lineEnd);
 /// The same, but a text whose lines end so already is not copied.
 QString WithLineEnds(const QString& text, QStringView lineEnd);
+/// Makes `target` the same, written over the memory that it has when that is its own and has room: a large
+/// text then needs no fresh memory. Otherwise that memory is let go before the new memory is taken. `text`
+/// must not lie in `target`.
+void AssignWithLineEnds(QString& target, QStringView text, QStringView lineEnd);
 inline QString ToCrLf(QStringView text) { return WithLineEnds(text, CrLf); }
 inline QString ToCrLf(const QString& text) { return WithLineEnds(text, CrLf); }
 

@@ -41,7 +41,38 @@ TEST(Text, TrimsSpacesOnlyAndConvertsEveryKindOfLineEnd) {
         EXPECT_EQ(WithLineEnds(QStringView(text), lineEnd), converted) << QStringView(text).toString();
         EXPECT_EQ(WithLineEnds(QStringView(text).toString(), lineEnd), converted)
             << QStringView(text).toString();
+        // Into memory that has room, into none, and into memory that another text shares.
+        const QString before = "0123456789abcdef0123";
+        QString own(before.constData(), before.size());
+        QString none;
+        QString shared = before;
+        for (QString* target : {&own, &none, &shared}) {
+            AssignWithLineEnds(*target, text, lineEnd);
+            EXPECT_EQ(*target, converted) << QStringView(text).toString();
+        }
+        EXPECT_EQ(before, "0123456789abcdef0123");
     }
+}
+
+TEST(Text, FindsEachLineEndWhereverItLiesInTheBlocksThatAreSearchedAtOnce) {
+    using Found = std::vector<std::pair<qsizetype, qsizetype>>;
+    const auto lineEnds = [](auto text) {
+        Found found;
+        ForEachLineEnd(text, [&](qsizetype at, qsizetype size) { found.emplace_back(at, size); });
+        return found;
+    };
+    for (const QString lineEnd : {"\r", "\n", "\r\n"})
+        for (qsizetype at = 0; at < 40; ++at) {
+            // A second one some way behind, and a non-ASCII character that must not look like one.
+            const QString text = QString(at, u'\u0d0a') + lineEnd + QString(1 + at % 19, u'x') + '\n' + "é";
+            const Found expected{{at, lineEnd.size()}, {at + lineEnd.size() + 1 + at % 19, 1}};
+            EXPECT_EQ(lineEnds(QStringView(text)), expected) << at << lineEnd.size();
+            const QByteArray bytes = text.toUtf8();
+            const qsizetype wide = 3 * at;  // U+0D0A takes three bytes
+            EXPECT_EQ(lineEnds(QByteArrayView(bytes)),
+                      (Found{{wide, lineEnd.size()}, {wide + lineEnd.size() + 1 + at % 19, 1}}))
+                << at << lineEnd.size();
+        }
 }
 
 TEST(Text, FillsPlaceholdersInOnePass) {
