@@ -88,9 +88,14 @@ Ratio TenTimes(const std::string& what, Filter filter, const Input& input) {
 }
 
 // Whole runs of the program against those that people use instead, on real documents. bench/run installs
-// them, with the documentation of nodejs.
+// them, and unpacks the documentation of nodejs into the build folder.
 
-const QString NodeDocumentation = "/usr/share/doc/nodejs/api/";
+/// The build folder holds the benchmarks' folder.
+QString NodeDocumentation() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           "/../unpacked/nodejs-doc/usr/share/doc/nodejs/api") +
+           u'/';
+}
 constexpr qsizetype NodePageSize = 8'400'000;
 
 /// Ours stands beside the benchmarks; the others are found on the PATH.
@@ -100,11 +105,11 @@ QString ProgramPath(const QString& name) {
 }
 
 /// The whole documentation on one page, followed by as many of its single pages as reach the size.
-/// Empty when the documentation is not installed.
+/// Empty when the documentation is not unpacked.
 QString NodePage() {
     static const TempFolder folder;
     static const QString path = [] {
-        const QDir pages(NodeDocumentation);
+        const QDir pages(NodeDocumentation());
         QByteArray page = ReadFile(pages.filePath("all.html")).valueOr({});
         for (const QString& name : pages.entryList({"*.html"}, QDir::Files, QDir::Name))
             if (!page.isEmpty() && page.size() < NodePageSize && name != "all.html" && name != "index.html")
@@ -120,7 +125,7 @@ QString NodeLetter() {
     static const QString path = [] {
         QStringList arguments{"--standalone", "--from=html", "--to=rtf", "--output", folder.path("node.rtf")};
         for (const char* chapter : {"fs", "http", "crypto", "stream"})
-            arguments << NodeDocumentation + chapter + ".html";
+            arguments << NodeDocumentation() + chapter + ".html";
         QProcess pandoc;
         pandoc.setStandardErrorFile(QProcess::nullDevice());  // it cannot show the pictures
         pandoc.start("pandoc", arguments);
@@ -148,9 +153,13 @@ Timed WholeRuns(const QString& name, const QStringList& arguments, const std::fu
                 int status = 0) {
     return [=](benchmark::State& state) {
         const QString path = file();
+        if (path.isEmpty()) {
+            state.SkipWithError("No document: bench/run unpacks the pages of nodejs and installs pandoc");
+            return;
+        }
         for (auto _ : state) {
             QProcess program;
-            if (path.isEmpty() || !RunToEnd(program, name, arguments + QStringList{path}, status)) {
+            if (!RunToEnd(program, name, arguments + QStringList{path}, status)) {
                 state.SkipWithError(qPrintable(name + " did not run: bench/run installs it"));
                 break;
             }
