@@ -1,5 +1,7 @@
 #include "core/TagScanner.h"
 
+#include "platform/utility/FindFirstOf.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -14,6 +16,13 @@ bool IsLetter(QChar character) {
 }
 
 bool IsBlockMark(QChar character) { return character == u'%' || character == u'?'; }
+
+/// The position of the first of the characters from `from` on, or the page's size when there is none.
+template <class... Wanted>
+qsizetype FindIn(QStringView page, qsizetype from, Wanted... wanted) {
+    const char16_t* start = page.utf16();
+    return FindFirstOf(start + std::min(from, page.size()), start + page.size(), wanted...) - start;
+}
 
 bool SameName(QStringView one, QStringView other) {
     return one.size() == other.size() && one.compare(other, Qt::CaseInsensitive) == 0;
@@ -96,9 +105,9 @@ bool TagScanner::startsMarkup(qsizetype position) const {
 qsizetype TagScanner::endOfText() const {
     qsizetype position = m_position;
     do
-        position = m_page.indexOf(u'<', position + 1);
-    while (position >= 0 && !startsMarkup(position));
-    return position < 0 ? m_page.size() : position;
+        position = FindIn(m_page, position + 1, u'<');
+    while (position < m_page.size() && !startsMarkup(position));
+    return position;
 }
 
 qsizetype TagScanner::endOfName(qsizetype start) const {
@@ -145,12 +154,12 @@ qsizetype TagScanner::endOfQuotedValue(qsizetype start) {
     const QChar quote = m_page[start];
     if ((quote != u'"' && quote != u'\'') || (!m_neverClosed.isEmpty() && m_neverClosed.contains(quote)))
         return 0;
-    for (qsizetype position = start + 1; position < m_page.size(); ++position) {
+    for (qsizetype position = FindIn(m_page, start + 1, quote.unicode(), u'<'); position < m_page.size();
+         position = FindIn(m_page, position + 1, quote.unicode(), u'<')) {
         if (m_page[position] == quote)
             return position + 1;
         // Server code has quotes of its own.
-        if (m_page[position] == u'<')
-            position = std::max(position, endOfServerBlock(position) - 1);
+        position = std::max(position, endOfServerBlock(position) - 1);
     }
     m_neverClosed += quote;
     return 0;

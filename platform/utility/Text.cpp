@@ -2,12 +2,9 @@
 
 #include "platform/utility/Memory.h"
 
-#include <algorithm>
-#include <bit>
+#include "platform/utility/FindFirstOf.h"
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <algorithm>
 
 QStringView TrimView(QStringView text) {
     while (text.startsWith(u' '))
@@ -25,41 +22,11 @@ bool HasControlCharacter(QStringView text) {
     return std::ranges::any_of(text, [](QChar character) { return character < u' '; });
 }
 
-namespace {
-
-template <class Unit>
-bool IsLineEnd(Unit unit) {
-    return unit == Unit(u'\r') || unit == Unit(u'\n');
+const char16_t* FindLineEnd(const char16_t* from, const char16_t* end) {
+    return FindFirstOf(from, end, u'\r', u'\n');
 }
 
-/// Looks at 16 bytes at a time: a document has a line end among every few dozen characters, and a search for
-/// each of the two apart would stop at every one of them twice.
-template <class Unit>
-const Unit* FindLineEndIn(const Unit* from, const Unit* end) {
-#ifdef __SSE2__
-    constexpr qsizetype Step = sizeof(__m128i) / sizeof(Unit);
-    const auto equal = [](__m128i units, Unit unit) {
-        if constexpr (sizeof(Unit) == 1)
-            return _mm_cmpeq_epi8(units, _mm_set1_epi8(static_cast<char>(unit)));
-        else
-            return _mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(unit)));
-    };
-    for (; end - from >= Step; from += Step) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        const auto found = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(equal(units, Unit(u'\r')), equal(units, Unit(u'\n')))));
-        if (found != 0)
-            return from + std::countr_zero(found) / sizeof(Unit);
-    }
-#endif
-    return std::find_if(from, end, IsLineEnd<Unit>);
-}
-
-}  // namespace
-
-const char16_t* FindLineEnd(const char16_t* from, const char16_t* end) { return FindLineEndIn(from, end); }
-
-const char* FindLineEnd(const char* from, const char* end) { return FindLineEndIn(from, end); }
+const char* FindLineEnd(const char* from, const char* end) { return FindFirstOf(from, end, '\r', '\n'); }
 
 namespace {
 
