@@ -5,6 +5,12 @@
 
 #include <QStringDecoder>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <bit>
 #include <string_view>
 
 namespace {
@@ -78,6 +84,39 @@ std::optional<DecodedText> DecodeWideText(QByteArrayView bytes) {
     if (!QStringView(text).isValidUtf16())
         return std::nullopt;
     return DecodedText{std::move(text), *encoding};
+}
+
+/// Decodes valid UTF-8 to `out`, which has room for as many characters as there are bytes. Qt is given only
+/// what is not ASCII: a line of a few dozen bytes takes it several times as long, as it decodes much of a
+/// short text one byte at a time.
+QChar* AppendUtf8(QStringDecoder& decoder, QByteArrayView bytes, QChar* out) {
+    const char* from = bytes.begin();
+    const char* const end = bytes.end();
+    while (from != end) {
+#ifdef __SSE2__
+        for (; end - from >= 16; from += 16, out += 16) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            // The characters are written whole; those from the first byte that is not ASCII on are written
+            // over again.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(units, _mm_setzero_si128()));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8),
+                             _mm_unpackhi_epi8(units, _mm_setzero_si128()));
+            if (const auto others = static_cast<unsigned>(_mm_movemask_epi8(units))) {
+                from += std::countr_zero(others);
+                out += std::countr_zero(others);
+                break;
+            }
+        }
+#endif
+        for (; from != end && static_cast<unsigned char>(*from) < 0x80; ++from)
+            *out++ = QChar(char16_t{static_cast<unsigned char>(*from)});
+        // Valid UTF-8 has no ASCII within a character, so these are whole characters.
+        const char* ascii =
+            std::find_if(from, end, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+        out = decoder.appendToBuffer(out, QByteArrayView(from, ascii));
+        from = ascii;
+    }
+    return out;
 }
 
 }  // namespace
@@ -159,14 +198,21 @@ DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
 
     // In one pass, with no copy of the text: a large document would need twice its size again.
     const bool isUtf8 = bytes.isValidUtf8();
-    QStringDecoder decoder(QStringDecoder::Utf8);  // drops the mark
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     // Room for the most that it can take, so that it is never moved; pages that are not written take no
     // memory.
     QString text(bytes.size() * std::max<qsizetype>(lineEnd.size(), 1), Qt::Uninitialized);
     PrepareLargeBlock(text.data(), text.size() * qsizetype{sizeof(QChar)});
     QChar* end = text.data();
+    bool first = true;
     const auto decode = [&](QByteArrayView part) {
-        end = isUtf8 ? decoder.appendToBuffer(end, part)
+        if (part.isEmpty())
+            return;
+        // The mark is dropped where Qt's decoder would drop it: at the start of the first part that it is
+        // given.
+        if (std::exchange(first, false) && isUtf8 && part.startsWith(ByteOrderMark))
+            part = part.sliced(std::size(ByteOrderMark) - 1);
+        end = isUtf8 ? AppendUtf8(decoder, part, end)
                      : std::transform(part.begin(), part.end(), end,
                                       [](char byte) { return FromAnsi(static_cast<unsigned char>(byte)); });
     };

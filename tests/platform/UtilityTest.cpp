@@ -90,6 +90,21 @@ TEST(Numbers, RoundsHalvesToEvenAndReadsLeadingNumbers) {
         EXPECT_EQ(LeadingNumber(text), value) << text;
 }
 
+TEST(Encoding, DecodesUtf8WhereverItsCharactersLieInTheBlocksThatAreWidenedAtOnce) {
+    for (qsizetype at = 0; at < 40; ++at) {
+        const QString text =
+            QString(at, u'a') + u"é漢😀"_s + QString(at % 19, u'b') + "\r\n" + QString(at, u'c') + u"\uFEFF"_s;
+        EXPECT_EQ(DecodeText(text.toUtf8(), CrLf).text, text) << at;
+        EXPECT_EQ(DecodeText(text.toUtf8(), u"\n").text, QString(text).replace(CrLf, "\n")) << at;
+    }
+    // The mark at the start is no character of the text, and one further on is.
+    const std::pair<QByteArray, QString> marks[] = {{"\xEF\xBB\xBF\xEF\xBB\xBF\xC3\xA9", u"\uFEFFé"_s},
+                                                    {"a\n\xEF\xBB\xBF", u"a\r\n\uFEFF"_s},
+                                                    {"\xC3\xA9\xEF\xBB\xBF", u"é\uFEFF"_s}};
+    for (const auto& [file, text] : marks)
+        EXPECT_EQ(DecodeText(file, CrLf).text, text) << file.toHex().toStdString();
+}
+
 TEST(Encoding, EveryFileSurvivesTheWayBack) {
     QByteArray everyByte;
     for (int byte = 0; byte < 256; ++byte)
