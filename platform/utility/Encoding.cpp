@@ -110,10 +110,41 @@ QChar* AppendUtf8(QStringDecoder& decoder, QByteArrayView bytes, QChar* out) {
 #endif
         for (; from != end && static_cast<unsigned char>(*from) < 0x80; ++from)
             *out++ = QChar(char16_t{static_cast<unsigned char>(*from)});
+        if (from == end)
+            break;
         // Valid UTF-8 has no ASCII within a character, so these are whole characters.
         const char* ascii =
             std::find_if(from, end, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
         out = decoder.appendToBuffer(out, QByteArrayView(from, ascii));
+        from = ascii;
+    }
+    return out;
+}
+
+/// Encodes text as UTF-8 to `out`: runs of ASCII are narrowed here, and only the rest goes through Qt, for
+/// the same reason.
+char* AppendAsUtf8(QStringEncoder& encoder, QStringView text, char* out) {
+    const char16_t* from = text.utf16();
+    const char16_t* const end = from + text.size();
+    while (from != end) {
+#ifdef __SSE2__
+        const __m128i others = _mm_set1_epi16(static_cast<short>(0xFF80));
+        for (; end - from >= 16; from += 16, out += 16) {
+            const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 8));
+            const __m128i high = _mm_and_si128(_mm_or_si128(first, second), others);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
+        }
+#endif
+        for (; from != end && *from < 0x80; ++from)
+            *out++ = static_cast<char>(*from);
+        if (from == end)
+            break;
+        // The run ends only at ASCII, so that no pair of surrogates is cut apart.
+        const char16_t* ascii = std::find_if(from, end, [](char16_t unit) { return unit < 0x80; });
+        out = encoder.appendToBuffer(out, QStringView(from, ascii));
         from = ascii;
     }
     return out;
@@ -259,13 +290,17 @@ QByteArray EncodeText(QStringView text, Encoding encoding, QStringView lineEnd) 
                      Qt::Uninitialized);
     PrepareLargeBlock(bytes.data(), bytes.size());
     char* end = std::copy(mark.begin(), mark.end(), bytes.data());
+    const bool isUtf8 = form.converter == QStringConverter::Utf8;
+    const auto encode = [&](QStringView part) {
+        end = isUtf8 ? AppendAsUtf8(encoder, part, end) : encoder.appendToBuffer(end, part);
+    };
     qsizetype encoded = 0;
     ForEachLineEnd(text, [&](qsizetype at, qsizetype size) {
-        end = encoder.appendToBuffer(end, text.sliced(encoded, at - encoded));
-        end = encoder.appendToBuffer(end, lineEnd);
+        encode(text.sliced(encoded, at - encoded));
+        encode(lineEnd);
         encoded = at + size;
     });
-    end = encoder.appendToBuffer(end, text.sliced(encoded));
+    encode(text.sliced(encoded));
     bytes.truncate(end - bytes.data());
     return bytes;
 }

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QStringEncoder>
 
 #include <climits>
 #include <csignal>
@@ -90,12 +91,17 @@ TEST(Numbers, RoundsHalvesToEvenAndReadsLeadingNumbers) {
         EXPECT_EQ(LeadingNumber(text), value) << text;
 }
 
-TEST(Encoding, DecodesUtf8WhereverItsCharactersLieInTheBlocksThatAreWidenedAtOnce) {
+TEST(Encoding, ConvertsUtf8WhereverItsCharactersLieInTheBlocksThatAreConvertedAtOnce) {
     for (qsizetype at = 0; at < 40; ++at) {
         const QString text =
             QString(at, u'a') + u"é漢😀"_s + QString(at % 19, u'b') + "\r\n" + QString(at, u'c') + u"\uFEFF"_s;
         EXPECT_EQ(DecodeText(text.toUtf8(), CrLf).text, text) << at;
         EXPECT_EQ(DecodeText(text.toUtf8(), u"\n").text, QString(text).replace(CrLf, "\n")) << at;
+        // With a surrogate that has lost its pair, as Qt writes it.
+        const QString broken = text + QChar(0xD800) + CrLf + QString(at, u'd');
+        EXPECT_EQ(EncodeText(broken, Encoding::Utf8, CrLf),
+                  QByteArray(QStringEncoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless)(broken)))
+            << at;
     }
     // The mark at the start is no character of the text, and one further on is.
     const std::pair<QByteArray, QString> marks[] = {{"\xEF\xBB\xBF\xEF\xBB\xBF\xC3\xA9", u"\uFEFFé"_s},
