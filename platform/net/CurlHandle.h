@@ -48,6 +48,8 @@ public:
     long responseCode() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     CurlHandle(const CurlLibrary& curl, Patience patience);
     CURLcode drive();
     bool keepGoing() const;
@@ -72,6 +74,7 @@ private:
     bool m_awaitsDelivery = false;
     const Meanwhile* m_meanwhile = nullptr;
     bool m_waitsOpen = false;
+    Clock::time_point m_stepStart;  // of libcurl's current step
     CURLcode m_givenUp = CURLE_OK;  // why the delivery was not waited for
     CURLcode m_outcome = CURLE_OK;
     bool m_fresh = false;
