@@ -77,7 +77,7 @@ Status CurlHandle::perform() {
         m_givenUp = CURLE_OK;
         const CURLcode outcome = drive();
         m_outcome = m_givenUp == CURLE_OK ? outcome : m_givenUp;
-        m_holdsNextSocket = m_awaitsDelivery = m_waitsOpen = false;
+        m_holdsNextSocket = m_fileRead = m_awaitsDelivery = m_waitsOpen = false;
         m_meanwhile = nullptr;
         m_curl.multiRemoveHandle(m_multi, m_easy);
     }
@@ -103,7 +103,7 @@ CURLcode CurlHandle::drive() {
             continue;
         // libcurl now waits for the server, and whatever is done here costs no time.
         if (m_waitsOpen)
-            offerWait(m_awaitsDelivery);
+            offerWait(m_fileRead);
         if (!keepGoing())
             return CURLE_ABORTED_BY_CALLBACK;
         int readySockets = 0;
@@ -153,13 +153,17 @@ void CurlHandle::releaseSocket() {
 
 int CurlHandle::closeSocket(void* handle, curl_socket_t socket) {
     CurlHandle& self = *static_cast<CurlHandle*>(handle);
+    const bool delivers = std::exchange(self.m_fileRead, false);
     if (std::exchange(self.m_awaitsDelivery, false)) {
         self.m_givenUp = self.awaitDelivery(socket);
         if (self.m_givenUp != CURLE_OK)
             self.stopListening();
     }
     self.m_sockets.erase(socket);
-    return close(socket);
+    const int closed = close(socket);
+    if (delivers)
+        self.offerWait(true);  // libcurl now waits for the server's confirmation
+    return closed;
 }
 
 CURLcode CurlHandle::awaitDelivery(curl_socket_t socket) {

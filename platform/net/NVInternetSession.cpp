@@ -29,6 +29,7 @@ Result<CurlHandle*> NVInternetSession::freshHandle() {
         if (!opened)
             return opened.failure();
         m_handle = std::move(*opened);
+        m_overTls = false;
     }
     m_servesLogin = false;
     if (!m_handle->isFresh())

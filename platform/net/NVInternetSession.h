@@ -57,6 +57,7 @@ private:
     std::unique_ptr<Dialogue> m_dialogue;  // outlives the handle, whose callbacks it receives
     std::unique_ptr<CurlHandle> m_handle;
     bool m_servesLogin = false;  // the handle has the options of `m_login`
+    bool m_overTls = false;      // the handle's connection has gone over to TLS
     FtpLogin m_login;
     QByteArray m_serverUrl;  // of the login, encoded
     QString m_folder;

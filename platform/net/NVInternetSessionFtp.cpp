@@ -34,6 +34,7 @@ size_t Discard(char*, size_t, size_t size, void*) { return size; }
 
 /// Follows the commands and replies of the current transfer.
 struct NVInternetSession::Dialogue {
+    NVInternetSession& session;
     CurlHandle* curl = nullptr;
     QByteArray refusal;  // the latest reply if it is one, which says more than libcurl's own text
 
@@ -48,6 +49,8 @@ struct NVInternetSession::Dialogue {
             dialogue.curl->releaseSocket();
             dialogue.curl->openWaits();  // the server now creates the file
         }
+        if (kind == CURLINFO_HEADER_IN && line.startsWith("234"))  // to AUTH
+            dialogue.session.m_overTls = true;
         if (kind == CURLINFO_HEADER_IN)
             dialogue.refusal =
                 line.startsWith('4') || line.startsWith('5') ? line.toByteArray() : QByteArray();
@@ -67,6 +70,7 @@ struct NVInternetSession::Upload {
     qint64 read = 0;
     int readError = 0;  // the errno of a read that failed
     CurlHandle* curl = nullptr;
+    const bool* overTls = nullptr;  // whether the session's connection has gone over to TLS
 
     Upload(const QString& path, const std::function<void(int)>& onProgress)
         : file(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)), onProgress(onProgress) {
@@ -104,7 +108,7 @@ struct NVInternetSession::Upload {
         }
         upload.read += count;
         if (upload.read >= upload.size)
-            upload.curl->awaitDeliveryOnClose();
+            upload.curl->awaitDeliveryOnClose(*upload.overTls);
         return static_cast<size_t>(count);
     }
 };
@@ -177,7 +181,7 @@ Result<CurlHandle*> NVInternetSession::ftpHandle() {
 
     CurlHandle& curl = **handle;
     if (!m_dialogue)
-        m_dialogue = std::make_unique<Dialogue>();
+        m_dialogue = std::make_unique<Dialogue>(Dialogue{*this});
     m_dialogue->curl = &curl;
     curl.set(CURLOPT_HTTPPROXYTUNNEL, 1L);  // or a proxy's error page would pass for a success
     curl.set(CURLOPT_USE_SSL, long{CURLUSESSL_TRY});
@@ -210,6 +214,7 @@ Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload,
     curl.offerWaits(meanwhile);
     if (upload) {
         upload->curl = &curl;
+        upload->overTls = &m_overTls;
         curl.set(CURLOPT_INFILESIZE_LARGE, curl_off_t{upload->size});
     }
     curl.set(CURLOPT_READDATA, upload);
