@@ -101,7 +101,7 @@ CURLcode CurlHandle::drive() {
         // About to open the announced socket, libcurl has none to wait on.
         if (m_holdsNextSocket && !std::exchange(hurried, true))
             continue;
-        // libcurl now waits for the server, and whatever is done here costs no time.
+        // libcurl now waits for the server, whose work what is done here overlaps.
         if (m_waitsOpen)
             offerWait(m_fileRead);
         if (!keepGoing())
