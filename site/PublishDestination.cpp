@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace {
@@ -126,13 +127,13 @@ public:
     }
 
     Status enterFolder(const QString& folder) override {
-        const QString path = m_base + folder;
-        if (path == m_current)
+        if (folder == m_folder)  // as for most files
             return {};
+        const QString path = m_base + folder;
         if (const Status changed = m_session.ChangeDir(path); !changed)
             return Failure{
                 QString("Unable to change to the remote folder %1.  %2").arg(path, changed.reason())};
-        m_current = path;
+        m_folder = folder;
         return {};
     }
 
@@ -161,7 +162,7 @@ private:
     std::function<QString(const QString&)> m_askPassword;
     NVInternetSession m_session;
     QString m_base;
-    QString m_current;
+    std::optional<QString> m_folder;  // relative to `m_base`, once entered
 };
 
 }  // namespace

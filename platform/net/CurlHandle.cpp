@@ -15,8 +15,8 @@ namespace {
 // libcurl sometimes has work to do with no socket to announce it, so the first waits are short.
 constexpr int ShortestWaitMs = 1;
 constexpr int LongestWaitMs = 12;
-
-using Clock = std::chrono::steady_clock;
+// A step of libcurl's that takes longer waits for the server by itself.
+constexpr auto LongestStep = std::chrono::milliseconds(30);
 
 void SetCorked(curl_socket_t socket, bool corked) {
     const int value = corked;
@@ -77,7 +77,7 @@ Status CurlHandle::perform() {
         m_givenUp = CURLE_OK;
         const CURLcode outcome = drive();
         m_outcome = m_givenUp == CURLE_OK ? outcome : m_givenUp;
-        m_holdsNextSocket = m_awaitsDelivery = m_waitsOpen = false;
+        m_holdsNextSocket = m_fileRead = m_awaitsDelivery = m_waitsOpen = false;
         m_meanwhile = nullptr;
         m_curl.multiRemoveHandle(m_multi, m_easy);
     }
@@ -90,8 +90,9 @@ CURLcode CurlHandle::drive() {
     auto lastHeard = Clock::now();
     int waitMs = ShortestWaitMs;
     bool hurried = false;
-    while (keepGoing()) {
+    for (;;) {
         int count = 0;
+        m_stepStart = Clock::now();
         if (m_curl.multiPerform(m_multi, &count) != CURLM_OK)
             return CURLE_FAILED_INIT;
         if (const CURLMsg* done = m_curl.multiInfoRead(m_multi, &count))
@@ -100,8 +101,11 @@ CURLcode CurlHandle::drive() {
         // About to open the announced socket, libcurl has none to wait on.
         if (m_holdsNextSocket && !std::exchange(hurried, true))
             continue;
+        // libcurl now waits for the server, whose work what is done here overlaps.
         if (m_waitsOpen)
-            offerWait(m_awaitsDelivery);
+            offerWait(m_fileRead);
+        if (!keepGoing())
+            return CURLE_ABORTED_BY_CALLBACK;
         int readySockets = 0;
         if (m_curl.multiPoll(m_multi, nullptr, 0, waitMs, &readySockets) != CURLM_OK)
             return CURLE_FAILED_INIT;
@@ -114,7 +118,6 @@ CURLcode CurlHandle::drive() {
             waitMs = std::min(2 * waitMs, LongestWaitMs);
         }
     }
-    return CURLE_ABORTED_BY_CALLBACK;
 }
 
 void CurlHandle::offerWait(bool fileRead) {
@@ -124,8 +127,13 @@ void CurlHandle::offerWait(bool fileRead) {
 
 bool CurlHandle::keepGoing() const { return !m_patience.keepGoing || m_patience.keepGoing(); }
 
+// libcurl calls this many times in each step, which `drive` asks about anyway. Only a wait of libcurl's own
+// must be asked about from here, and there it calls once a second.
 int CurlHandle::askWhetherToStop(void* handle, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<CurlHandle*>(handle)->keepGoing() ? 0 : 1;
+    const CurlHandle& self = *static_cast<CurlHandle*>(handle);
+    if (Clock::now() - self.m_stepStart < LongestStep)
+        return 0;
+    return self.keepGoing() ? 0 : 1;
 }
 
 int CurlHandle::noteSocket(void* handle, curl_socket_t socket, curlsocktype) {
@@ -145,13 +153,17 @@ void CurlHandle::releaseSocket() {
 
 int CurlHandle::closeSocket(void* handle, curl_socket_t socket) {
     CurlHandle& self = *static_cast<CurlHandle*>(handle);
+    const bool delivers = std::exchange(self.m_fileRead, false);
     if (std::exchange(self.m_awaitsDelivery, false)) {
         self.m_givenUp = self.awaitDelivery(socket);
         if (self.m_givenUp != CURLE_OK)
             self.stopListening();
     }
     self.m_sockets.erase(socket);
-    return close(socket);
+    const int closed = close(socket);
+    if (delivers)
+        self.offerWait(true);  // libcurl now waits for the server's confirmation
+    return closed;
 }
 
 CURLcode CurlHandle::awaitDelivery(curl_socket_t socket) {

@@ -32,10 +32,14 @@ public:
     /// second.
     void holdBackNextSocket() { m_holdsNextSocket = true; }
     void releaseSocket();
-    /// To be called as the last bytes of an FTP upload are handed over. libcurl closes the data connection
-    /// with them still on their way; whatever the server then sends, as TLS 1.3 does, resets it, and the file
-    /// arrives cut short. So the socket is kept until the server has closed its end.
-    void awaitDeliveryOnClose() { m_awaitsDelivery = true; }
+    /// To be called as the last bytes of an FTP upload are handed over; the wait for the server to store them
+    /// then begins as the data connection closes. Over TLS, libcurl would close it with them still on their
+    /// way; whatever the server then sends, as TLS 1.3 does, resets it, and the file arrives cut short. So
+    /// that socket is kept until the server has closed its end.
+    void awaitDeliveryOnClose(bool overTls) {
+        m_fileRead = true;
+        m_awaitsDelivery = overTls;
+    }
     /// For the next transfer, which `work` must outlive. It is offered the waits from `openWaits` on, and the
     /// wait for the delivery.
     void offerWaits(const Meanwhile* work) { m_meanwhile = work; }
@@ -48,6 +52,8 @@ public:
     long responseCode() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     CurlHandle(const CurlLibrary& curl, Patience patience);
     CURLcode drive();
     bool keepGoing() const;
@@ -69,9 +75,11 @@ private:
     std::set<curl_socket_t> m_sockets;
     bool m_holdsNextSocket = false;
     curl_socket_t m_heldSocket = CURL_SOCKET_BAD;
+    bool m_fileRead = false;
     bool m_awaitsDelivery = false;
     const Meanwhile* m_meanwhile = nullptr;
     bool m_waitsOpen = false;
+    Clock::time_point m_stepStart;  // of libcurl's current step
     CURLcode m_givenUp = CURLE_OK;  // why the delivery was not waited for
     CURLcode m_outcome = CURLE_OK;
     bool m_fresh = false;

@@ -23,17 +23,15 @@ bool IsSuccess(long httpStatus) { return httpStatus >= 200 && httpStatus < 300; 
 
 }  // namespace
 
-NVInternetSession::NVInternetSession(Patience patience) : m_patience(std::move(patience)) {}
-
-NVInternetSession::~NVInternetSession() = default;
-
 Result<CurlHandle*> NVInternetSession::freshHandle() {
     if (!m_handle) {
         auto opened = CurlHandle::open(m_patience);
         if (!opened)
             return opened.failure();
         m_handle = std::move(*opened);
+        m_overTls = false;
     }
+    m_servesLogin = false;
     if (!m_handle->isFresh())
         m_handle->reset();
     return m_handle.get();

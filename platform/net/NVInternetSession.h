@@ -47,9 +47,17 @@ private:
     void recover();
     /// The session's handle, with no option left from an earlier transfer.
     Result<CurlHandle*> freshHandle();
+    /// The session's handle with what all transfers of the login share. It keeps that from one to the next:
+    /// a site has thousands of small files.
+    Result<CurlHandle*> ftpHandle();
+
+    struct Dialogue;
 
     Patience m_patience;
+    std::unique_ptr<Dialogue> m_dialogue;  // outlives the handle, whose callbacks it receives
     std::unique_ptr<CurlHandle> m_handle;
+    bool m_servesLogin = false;  // the handle has the options of `m_login`
+    bool m_overTls = false;      // the handle's connection has gone over to TLS
     FtpLogin m_login;
     QByteArray m_serverUrl;  // of the login, encoded
     QString m_folder;

@@ -28,9 +28,14 @@ QUrl ServerUrl(const FtpLogin& login) {
     return url;
 }
 
-/// Follows the commands and replies of one transfer.
-struct Dialogue {
-    CurlHandle& curl;
+size_t Discard(char*, size_t, size_t size, void*) { return size; }
+
+}  // namespace
+
+/// Follows the commands and replies of the current transfer.
+struct NVInternetSession::Dialogue {
+    NVInternetSession& session;
+    CurlHandle* curl = nullptr;
     QByteArray refusal;  // the latest reply if it is one, which says more than libcurl's own text
 
     static int note(CURL*, curl_infotype kind, char* text, size_t size, void* target) {
@@ -39,11 +44,13 @@ struct Dialogue {
         // libcurl begins the TLS handshake on the data connection before it has said what that is for,
         // whereupon some servers close it. So the connection stays quiet until the command has gone out.
         if (kind == CURLINFO_HEADER_IN && (line.startsWith("227") || line.startsWith("229")))
-            dialogue.curl.holdBackNextSocket();
+            dialogue.curl->holdBackNextSocket();
         else if (kind == CURLINFO_HEADER_OUT && line.startsWith("STOR")) {
-            dialogue.curl.releaseSocket();
-            dialogue.curl.openWaits();  // the server now creates the file
+            dialogue.curl->releaseSocket();
+            dialogue.curl->openWaits();  // the server now creates the file
         }
+        if (kind == CURLINFO_HEADER_IN && line.startsWith("234"))  // to AUTH
+            dialogue.session.m_overTls = true;
         if (kind == CURLINFO_HEADER_IN)
             dialogue.refusal =
                 line.startsWith('4') || line.startsWith('5') ? line.toByteArray() : QByteArray();
@@ -51,9 +58,9 @@ struct Dialogue {
     }
 };
 
-size_t Discard(char*, size_t, size_t size, void*) { return size; }
+NVInternetSession::NVInternetSession(Patience patience) : m_patience(std::move(patience)) {}
 
-}  // namespace
+NVInternetSession::~NVInternetSession() = default;
 
 struct NVInternetSession::Upload {
     // Plain system calls: a site has thousands of small files, and each is opened once.
@@ -63,6 +70,7 @@ struct NVInternetSession::Upload {
     qint64 read = 0;
     int readError = 0;  // the errno of a read that failed
     CurlHandle* curl = nullptr;
+    const bool* overTls = nullptr;  // whether the session's connection has gone over to TLS
 
     Upload(const QString& path, const std::function<void(int)>& onProgress)
         : file(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)), onProgress(onProgress) {
@@ -100,7 +108,7 @@ struct NVInternetSession::Upload {
         }
         upload.read += count;
         if (upload.read >= upload.size)
-            upload.curl->awaitDeliveryOnClose();
+            upload.curl->awaitDeliveryOnClose(*upload.overTls);
         return static_cast<size_t>(count);
     }
 };
@@ -127,6 +135,7 @@ Status NVInternetSession::Connect(const FtpLogin& login) {
     m_serverUrl = ServerUrl(login).toEncoded();
     m_folder.clear();
     m_connected = false;
+    m_servesLogin = false;
     Status loggedIn = ftpTransfer({});
     m_connected = static_cast<bool>(loggedIn);
     return loggedIn;
@@ -163,15 +172,17 @@ void NVInternetSession::recover() {
     m_connected = outcome != CURLE_OPERATION_TIMEDOUT && ftpTransfer(m_folder);
 }
 
-Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload, const Meanwhile* meanwhile) {
+Result<CurlHandle*> NVInternetSession::ftpHandle() {
+    if (m_servesLogin && m_handle)
+        return m_handle.get();
     const auto handle = freshHandle();
     if (!handle)
         return handle.failure();
 
     CurlHandle& curl = **handle;
-    // With its first "/" encoded too, the path starts at the root and not at the login folder.
-    const QByteArray url = m_serverUrl + '/' + QUrl::toPercentEncoding(remotePath);
-    curl.set(CURLOPT_URL, url.constData());
+    if (!m_dialogue)
+        m_dialogue = std::make_unique<Dialogue>(Dialogue{*this});
+    m_dialogue->curl = &curl;
     curl.set(CURLOPT_HTTPPROXYTUNNEL, 1L);  // or a proxy's error page would pass for a success
     curl.set(CURLOPT_USE_SSL, long{CURLUSESSL_TRY});
     if (!m_login.user.isEmpty()) {
@@ -179,24 +190,41 @@ Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload,
         curl.set(CURLOPT_PASSWORD, m_login.password.toUtf8().constData());
     }
     curl.set(CURLOPT_FTP_CREATE_MISSING_DIRS, long{CURLFTP_CREATE_DIR});
-    Dialogue dialogue{curl};
     curl.set(CURLOPT_DEBUGFUNCTION, &Dialogue::note);
-    curl.set(CURLOPT_DEBUGDATA, &dialogue);
+    curl.set(CURLOPT_DEBUGDATA, m_dialogue.get());
     curl.set(CURLOPT_VERBOSE, 1L);
     curl.set(CURLOPT_WRITEFUNCTION, &Discard);
+    curl.set(CURLOPT_READFUNCTION, &Upload::readNext);
+    m_servesLogin = true;
+    return &curl;
+}
+
+Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload, const Meanwhile* meanwhile) {
+    const auto handle = ftpHandle();
+    if (!handle)
+        return handle.failure();
+
+    CurlHandle& curl = **handle;
+    // With its first "/" encoded too, the path starts at the root and not at the login folder.
+    const QByteArray url = m_serverUrl + '/' + QUrl::toPercentEncoding(remotePath);
+    curl.set(CURLOPT_URL, url.constData());
+    // Each undoes the other.
+    curl.set(upload ? CURLOPT_NOBODY : CURLOPT_UPLOAD, 0L);
     curl.set(upload ? CURLOPT_UPLOAD : CURLOPT_NOBODY, 1L);
     curl.offerWaits(meanwhile);
     if (upload) {
         upload->curl = &curl;
-        curl.set(CURLOPT_READFUNCTION, &Upload::readNext);
-        curl.set(CURLOPT_READDATA, upload);
+        upload->overTls = &m_overTls;
         curl.set(CURLOPT_INFILESIZE_LARGE, curl_off_t{upload->size});
     }
+    curl.set(CURLOPT_READDATA, upload);
+    m_dialogue->refusal.clear();
 
     Status done = curl.perform();
-    curl.reset();  // nothing may go on pointing at what is local here
+    curl.set(CURLOPT_READDATA,
+             static_cast<void*>(nullptr));  // nothing may go on pointing at what is local here
     // A reply to the login could repeat the password.
-    if (done || dialogue.refusal.isEmpty() || !m_connected || curl.outcome() == CURLE_LOGIN_DENIED)
+    if (done || m_dialogue->refusal.isEmpty() || !m_connected || curl.outcome() == CURLE_LOGIN_DENIED)
         return done;
-    return Failure{"The server answered: " + QString::fromUtf8(dialogue.refusal).simplified()};
+    return Failure{"The server answered: " + QString::fromUtf8(m_dialogue->refusal).simplified()};
 }
