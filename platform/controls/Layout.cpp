@@ -61,10 +61,14 @@ void Item::addTo(QBoxLayout* layout) const {
 
 QWidget* Item::toWidget(const QString& name) const {
     auto* widget = Named<QWidget>(name);
+    becomeContentOf(widget);
+    return widget;
+}
+
+void Item::becomeContentOf(QWidget* widget) const {
     fill(widget);
     if (m_tall)
         widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    return widget;
 }
 
 Column::Column(std::initializer_list<Item> items) {
