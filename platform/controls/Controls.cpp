@@ -2,9 +2,11 @@
 
 #include "platform/utility/Text.h"
 
+#include <QApplication>
 #include <QCompleter>
 #include <QHash>
 #include <QHeaderView>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -195,9 +197,11 @@ QProgressBar* ProgressBar(const QString& name) {
 QComboBox* ComboBox(const QString& name, const QStringList& items) {
     QComboBox* box = DropDownList(name, items);
     // Making the box editable would make a completer, which costs more than the rest of the box, only to
-    // be dropped: it would change the case of what is typed. A line edit that has one is given none.
+    // be dropped: it would change the case of what is typed. A line edit that has one is given none, and
+    // one completer that no box keeps serves all of them for that.
+    static const QPointer<QCompleter> stopgap = new QCompleter(qApp);
     auto* edit = new QLineEdit(ControlNursery::place());
-    edit->setCompleter(new QCompleter(edit));
+    edit->setCompleter(stopgap ? stopgap.get() : new QCompleter(edit));
     box->setLineEdit(edit);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
