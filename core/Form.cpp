@@ -12,9 +12,13 @@ Form::Form(const QString& name, const QString& caption, QWidget* owner) : QDialo
     setObjectName(name);
     setWindowTitle(caption);
     SetFormFont(this, "Tahoma");
+    m_nursery = std::make_unique<ControlNursery>(this);
+    QMetaObject::invokeMethod(
+        this, [this] { m_nursery->end(); }, Qt::QueuedConnection);
 }
 
 bool Form::showModal() {
+    m_nursery->end();
     fitContents();
     // A handler still at work when the form is closed returns before exec does, so it never outlives the
     // form.

@@ -62,4 +62,6 @@ private:
     LeaveChecks m_leaveChecks{this};
     QList<QComboBox*> m_urlBoxes;
     std::optional<CustomColors> m_customColors;
+    /// Takes the controls that are made until the form is shown, or events run.
+    std::unique_ptr<ControlNursery> m_nursery;
 };

@@ -59,8 +59,11 @@ QWidget* WizardForm::createHeader(const QString& picture) {
 }
 
 void WizardForm::addPage(int page, const PageInfo& info, const Item& content) {
-    QWidget* panel = Padded{content}.toWidget(ElementName("picFrame", page));
+    // The first page that the stack is given is shown at once, and an empty one costs nothing to show while
+    // the form is still hidden. A page with its controls would be laid out there in vain.
+    auto* panel = Named<QWidget>(ElementName("picFrame", page));
     m_stack->addWidget(panel);
+    Padded{content}.becomeContentOf(panel);
     m_pages[page] = {info, panel};
 }
 

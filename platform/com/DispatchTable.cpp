@@ -8,6 +8,8 @@ DispatchTable::DispatchTable(std::vector<DispatchMember> members) : m_members(st
         ++place;
         if (member.id == DISPID_UNKNOWN)
             member.id = place;
+        if (const QString key = member.name.toCaseFolded(); !m_ids.contains(key))
+            m_ids.insert(key, member.id);  // the first of a name is the one found
     }
 }
 
@@ -15,13 +17,11 @@ HRESULT DispatchTable::findIds(const char16_t* const* names, std::uint32_t count
     if (!names || !ids || count == 0)
         return E_INVALIDARG;
     std::fill_n(ids, count, DISPID_UNKNOWN);
-    const QStringView name(names[0]);
-    const auto member = std::ranges::find_if(m_members, [&](const DispatchMember& candidate) {
-        return name.compare(candidate.name, Qt::CaseInsensitive) == 0;
-    });
-    if (member == m_members.end())
+    // Names are looked up without regard to case, as they are compared.
+    const auto found = m_ids.constFind(QStringView(names[0]).toString().toCaseFolded());
+    if (found == m_ids.cend())
         return DISP_E_UNKNOWNNAME;
-    ids[0] = member->id;
+    ids[0] = *found;
     return count == 1 ? S_OK : DISP_E_UNKNOWNNAME;  // further names would be those of arguments
 }
 

@@ -2,9 +2,11 @@
 
 #include "platform/utility/Text.h"
 
+#include <QApplication>
 #include <QCompleter>
 #include <QHash>
 #include <QHeaderView>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -23,7 +25,41 @@ QPushButton* PictureButton(const QString& name, QStyle::StandardPixmap picture, 
     return button;
 }
 
+thread_local ControlNursery* Nursery = nullptr;
+
+class NurseryWindow : public QWidget {};
+
 }  // namespace
+
+ControlNursery::ControlNursery(const QWidget* form) : m_font(form->font()) { Nursery = this; }
+
+ControlNursery::~ControlNursery() {
+    end();
+    for (QWidget* window : m_windows) {
+        // What was never laid out is left as it would have been made without the nursery.
+        for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            control->setParent(nullptr);
+        delete window;
+    }
+}
+
+void ControlNursery::end() {
+    if (Nursery == this)
+        Nursery = nullptr;
+}
+
+QWidget* ControlNursery::place() {
+    if (!Nursery)
+        return nullptr;
+    auto* window = new NurseryWindow;
+    window->setFont(Nursery->m_font);
+    Nursery->m_windows.push_back(window);
+    return window;
+}
+
+bool ControlNursery::isUnplaced(const QWidget* control) {
+    return !control->parentWidget() || dynamic_cast<const NurseryWindow*>(control->parentWidget());
+}
 
 QString ElementName(const QString& array, int index) { return array + u'(' + QString::number(index) + u')'; }
 
@@ -40,6 +76,8 @@ namespace {
 /// layouts of a form ask for the same few widths many times over.
 class WrappingLabel : public QLabel {
 public:
+    using QLabel::QLabel;
+
     int heightForWidth(int width) const override {
         if (const Measured now = measured(); now != m_measured) {
             m_heights.clear();
@@ -159,9 +197,11 @@ QProgressBar* ProgressBar(const QString& name) {
 QComboBox* ComboBox(const QString& name, const QStringList& items) {
     QComboBox* box = DropDownList(name, items);
     // Making the box editable would make a completer, which costs more than the rest of the box, only to
-    // be dropped: it would change the case of what is typed. A line edit that has one is given none.
-    auto* edit = new QLineEdit;
-    edit->setCompleter(new QCompleter(edit));
+    // be dropped: it would change the case of what is typed. A line edit that has one is given none, and
+    // one completer that no box keeps serves all of them for that.
+    static const QPointer<QCompleter> stopgap = new QCompleter(qApp);
+    auto* edit = new QLineEdit(ControlNursery::place());
+    edit->setCompleter(stopgap ? stopgap.get() : new QCompleter(edit));
     box->setLineEdit(edit);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,11 +16,43 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <type_traits>
+#include <vector>
+
+/// While a form is being built, each control made for it starts out in a hidden window of its own that has
+/// the form's font. A control that is made with the font that it will show does not do its font's work a
+/// second time when it is laid out, which for a combo box means making its list. As a window of its own, it
+/// comes into the form's tab order when it is laid out, as a control made without a parent does.
+class ControlNursery {
+public:
+    explicit ControlNursery(const QWidget* form);
+    ~ControlNursery();
+    ControlNursery(const ControlNursery&) = delete;
+    ControlNursery& operator=(const ControlNursery&) = delete;
+
+    /// From now on controls are made without a parent again. The windows go with the nursery.
+    void end();
+
+    /// The parent for a control that is made now: a new window of the form being built, or none.
+    static QWidget* place();
+    /// True when the control has not been laid out anywhere yet.
+    static bool isUnplaced(const QWidget* control);
+
+private:
+    QFont m_font;
+    std::vector<QWidget*> m_windows;
+};
 
 /// Any widget, under a name.
 template <class Widget, class... Arguments>
 Widget* Named(const QString& name, Arguments&&... arguments) {
-    auto* widget = new Widget(std::forward<Arguments>(arguments)...);
+    Widget* widget = nullptr;
+    // A dialog is a window of its own, and is placed over its parent.
+    if constexpr (std::is_constructible_v<Widget, Arguments&&..., QWidget*> &&
+                  !std::is_base_of_v<QDialog, Widget>)
+        widget = new Widget(std::forward<Arguments>(arguments)..., ControlNursery::place());
+    else
+        widget = new Widget(std::forward<Arguments>(arguments)...);
     widget->setObjectName(name);
     return widget;
 }

@@ -61,10 +61,14 @@ void Item::addTo(QBoxLayout* layout) const {
 
 QWidget* Item::toWidget(const QString& name) const {
     auto* widget = Named<QWidget>(name);
+    becomeContentOf(widget);
+    return widget;
+}
+
+void Item::becomeContentOf(QWidget* widget) const {
     fill(widget);
     if (m_tall)
         widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    return widget;
 }
 
 Column::Column(std::initializer_list<Item> items) {
@@ -113,7 +117,7 @@ Fields::Fields(std::initializer_list<Field> fields) {
 }
 
 Group::Group(const QString& title, const Item& content) {
-    m_widget = new QGroupBox(title);
+    m_widget = new QGroupBox(title, ControlNursery::place());
     const Column column{content};
     column.fill(m_widget);
     m_tall = anyTall({column});
@@ -150,7 +154,7 @@ Item SharedControl::place(int page) {
     QWidget* place = Row{}.toWidget();
     place->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_places[page] = place;
-    if (!m_control->parentWidget())
+    if (ControlNursery::isUnplaced(m_control))
         moveTo(page);
     return place;
 }
@@ -163,7 +167,7 @@ void SharedControl::moveTo(int page) const {
 }
 
 Separator::Separator() {
-    auto* line = new QFrame;
+    auto* line = new QFrame(ControlNursery::place());
     line->setFrameShape(QFrame::HLine);
     line->setForegroundRole(QPalette::Mid);
     line->setFixedHeight(1);

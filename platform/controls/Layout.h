@@ -28,6 +28,8 @@ public:
     void addTo(QBoxLayout* layout) const;
     /// The item as one widget, for a tab, a stack or a splitter, or to be hidden or disabled as a whole.
     QWidget* toWidget(const QString& name = {}) const;
+    /// What toWidget does, to a widget that is there already.
+    void becomeContentOf(QWidget* widget) const;
 
 protected:
     Item() = default;

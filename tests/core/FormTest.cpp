@@ -6,6 +6,7 @@
 #include "platform/controls/Controls.h"
 #include "tests/support/MemberRig.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -38,6 +39,26 @@ private:
     void unload() override { events << "unload"; }
 
     QLineEdit* txtFolder = TextBox("txtFolder");
+};
+
+/// Its controls are made in the opposite order to the one they are laid out in, and one is never laid out.
+class frmOrder : public WizardForm {
+public:
+    frmOrder() : WizardForm({}, "Order") {
+        addPage(0, {.title = "Only", .buttons = Finish},
+                Column{Row{txtFirst, cboSecond}, Group{"Group", Column{txtThird, txtFourth}}});
+        ShowPage(0);
+    }
+
+    QLineEdit* const txtSpare = TextBox("txtSpare");
+
+private:
+    void finish() override {}
+
+    QLineEdit* const txtFourth = TextBox("txtFourth");
+    QLineEdit* const txtThird = TextBox("txtThird");
+    QComboBox* const cboSecond = ComboBox("cboSecond");
+    QLineEdit* const txtFirst = TextBox("txtFirst");
 };
 
 TEST(Paragraph, IsMeasuredAnewAfterEachChangeOfWhatItsHeightDependsOn) {
@@ -128,6 +149,28 @@ TEST_F(WizardFrame, CanBeWalkedByKeyboard) {
         form.press(Qt::Key_Escape);
         EXPECT_FALSE(form.isOpen());
     });
+}
+
+TEST_F(WizardFrame, TabsInTheOrderOfItsLayoutAndLeavesAControlNeverLaidOutToItsMaker) {
+    const MemberRun run(hostObject());
+    user.inNextDialog([](FormDriver& form) {
+        QStringList stops{form.focus()};
+        for (int key = 0; key < 4; ++key) {
+            form.press(Qt::Key_Tab);
+            stops << form.focus();
+        }
+        EXPECT_THAT(stops, ElementsAre("cmdFinish", "txtFirst", "cboSecond", "txtThird", "txtFourth"));
+        form.press(Qt::Key_Escape);
+    });
+    QPointer<QLineEdit> spare;
+    {
+        frmOrder form;
+        spare = form.txtSpare;
+        form.showModal();
+    }
+    ASSERT_TRUE(spare);
+    EXPECT_EQ(spare->parentWidget(), nullptr);
+    delete spare.data();
 }
 
 TEST_F(WizardFrame, CancelEndsLongWorkBeforeTheFormUnloads) {

@@ -85,8 +85,9 @@ TEST(Numbers, RoundsHalvesToEvenAndReadsLeadingNumbers) {
                                                 {2.51, 3}, {-3.5, -4}, {1e30, INT_MAX}};
     for (const auto& [value, rounded] : roundings)
         EXPECT_EQ(RoundHalfEven(value), rounded) << value;
-    const std::pair<QString, double> readings[] = {
-        {" 1 2px", 12}, {"-.5", -0.5}, {"1,5", 1}, {"2e2", 200}, {"x1", 0}};
+    const std::pair<QString, double> readings[] = {{" 1 2px", 12}, {"-.5", -0.5}, {"1,5", 1}, {"2e2", 200},
+                                                   {"x1", 0},      {"3.e1", 30},  {"4e", 4},  {"5E-1x", 0.5},
+                                                   {"+.", 0},      {"-", 0},      {"", 0}};
     for (const auto& [text, value] : readings)
         EXPECT_EQ(LeadingNumber(text), value) << text;
 }

@@ -57,7 +57,7 @@ private:
     QPlainTextEdit* txtDelimiter = MemoBox("txtDelimiter");
 
     TableGrid* picSample = Named<TableGrid>("picSample", m_table);
-    QScrollArea* m_gridArea = new QScrollArea;
+    QScrollArea* m_gridArea = new QScrollArea(ControlNursery::place());
     SharedControl m_grid{m_gridArea};
 
     QSpinBox* vsbColumns = Spinner("vsbColumns", 1, 999, 2);
