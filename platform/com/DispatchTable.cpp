@@ -4,10 +4,16 @@
 
 DispatchTable::DispatchTable(std::vector<DispatchMember> members) : m_members(std::move(members)) {
     DISPID place = 0;
+    QHash<QString, DISPID> byFoldedName;
     for (DispatchMember& member : m_members) {
         ++place;
         if (member.id == DISPID_UNKNOWN)
             member.id = place;
+        // The first of the names that differ in case only is the one that all of them find.
+        const QString folded = member.name.toCaseFolded();
+        if (!byFoldedName.contains(folded))
+            byFoldedName.insert(folded, member.id);
+        m_ids.insert(member.name, byFoldedName.value(folded));
     }
 }
 
@@ -16,6 +22,12 @@ HRESULT DispatchTable::findIds(const char16_t* const* names, std::uint32_t count
         return E_INVALIDARG;
     std::fill_n(ids, count, DISPID_UNKNOWN);
     const QStringView name(names[0]);
+    // A caller spells most names as the table does.
+    if (const auto known = m_ids.constFind(QString::fromRawData(name.data(), name.size()));
+        known != m_ids.cend()) {
+        ids[0] = *known;
+        return count == 1 ? S_OK : DISP_E_UNKNOWNNAME;
+    }
     const auto member = std::ranges::find_if(m_members, [&](const DispatchMember& candidate) {
         return name.compare(candidate.name, Qt::CaseInsensitive) == 0;
     });

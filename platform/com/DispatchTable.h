@@ -5,6 +5,8 @@
 #include "platform/com/Automation.h"
 #include "platform/utility/Result.h"
 
+#include <QHash>
+
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -126,6 +128,7 @@ public:
 
 private:
     std::vector<DispatchMember> m_members;
+    QHash<QString, DISPID> m_ids;  // by the names as they are spelt
 };
 
 /// IDispatch, over a table, for an object with the given dispatch or dual interface.
