@@ -1,8 +1,8 @@
 #include "site/FileFinder.h"
 
-#include <QFile>
+#include "platform/utility/QuickFiles.h"
 
-#include <filesystem>
+#include <QFile>
 
 #include <sys/stat.h>
 
@@ -18,8 +18,6 @@ std::optional<FoundFile> Examine(const QString& path) {
     return missing ? std::nullopt : std::optional(FoundFile{path});
 }
 
-QString FoldedKey(const QString& name) { return u'/' + name.toCaseFolded(); }
-
 }  // namespace
 
 std::optional<FoundFile> FileFinder::find(const QString& relativePath) {
@@ -30,8 +28,7 @@ std::optional<FoundFile> FileFinder::find(const QString& relativePath) {
 
     QString path = m_root.chopped(1);
     for (const QString& name : relativePath.split(u'/', Qt::SkipEmptyParts)) {
-        const Spellings& spellings = spellingsIn(path += u'/');
-        const QString spelling = spellings.contains(name) ? name : spellings.value(FoldedKey(name));
+        const QString spelling = spellingsIn(path += u'/').of(name);
         if (spelling.isEmpty())
             return std::nullopt;
         path += spelling;
@@ -39,16 +36,23 @@ std::optional<FoundFile> FileFinder::find(const QString& relativePath) {
     return Examine(path);
 }
 
+QString FileFinder::Spellings::of(const QString& name) const {
+    const QString spelling = byFoldedName.value(name.toCaseFolded());
+    return spelling == name || spelling.isEmpty() || !hidden.contains(name) ? spelling : name;
+}
+
 const FileFinder::Spellings& FileFinder::spellingsIn(const QString& folder) {
     if (const auto known = m_folders.constFind(folder); known != m_folders.cend())
         return *known;
     Spellings& spellings = m_folders[folder];
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder.toStdString(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        const QString name = QString::fromStdString(entry->path().filename());
-        spellings[name] = name;
-        spellings[FoldedKey(name)] = name;
-    }
+    ListFolder(QFile::encodeName(folder).constData(), [&](const FolderEntry& entry) {
+        const QString name = QString::fromUtf8(entry.name());
+        QString& spelling = spellings.byFoldedName[name.toCaseFolded()];
+        if (!spelling.isEmpty())
+            spellings.hidden.insert(std::exchange(spelling, name));
+        else
+            spelling = name;
+        return true;
+    });
     return spellings;
 }

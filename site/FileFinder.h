@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -22,8 +23,12 @@ public:
     std::optional<FoundFile> find(const QString& relativePath);
 
 private:
-    using Spellings =
-        QHash<QString, QString>;  // by the name itself and, after a "/", by its case-folded form
+    struct Spellings {
+        QHash<QString, QString> byFoldedName;  // the name listed last of those that fold alike
+        QSet<QString> hidden;                  // the others, which are rare
+        /// The name itself when the folder holds it, else one that differs in case only, else nothing.
+        QString of(const QString& name) const;
+    };
 
     const Spellings& spellingsIn(const QString& folder);
 

@@ -1,6 +1,7 @@
 #include "site/FolderScan.h"
 
 #include "platform/records/ProjectFile.h"
+#include "platform/utility/QuickFiles.h"
 #include "platform/utility/Text.h"
 
 #include <QScopedValueRollback>
@@ -24,30 +25,42 @@ public:
     /// False when `onEntry` ended it.
     bool walk(const fs::path& folder, const QString& relativeFolder) {
         std::error_code error;
-        m_way.push_back(fs::canonical(folder, error));
-        for (fs::directory_iterator entry(m_way.back(), error), end; !error && entry != end;
-             entry.increment(error))
-            if (!visit(*entry, relativeFolder))
-                return false;
+        fs::path canonical = fs::canonical(folder, error);
+        return error ? report(relativeFolder, error) : walkCanonical(std::move(canonical), relativeFolder);
+    }
+
+private:
+    bool report(const QString& relativeFolder, const std::error_code& error) {
+        onUnreadable(relativeFolder, error);
+        return true;
+    }
+
+    /// `folder` is its own canonical path, which is what the folders in it that are not links add their
+    /// names to.
+    bool walkCanonical(fs::path folder, const QString& relativeFolder) {
+        m_way.push_back(std::move(folder));
+        bool going = true;
+        const std::error_code error = ListFolder(m_way.back().c_str(), [&](const FolderEntry& entry) {
+            return going = visit(entry, relativeFolder);
+        });
+        if (!going)
+            return false;
         if (error)
-            onUnreadable(relativeFolder, error);
+            report(relativeFolder, error);
         m_way.pop_back();
         return true;
     }
 
-private:
-    bool visit(const fs::directory_entry& entry, const QString& relativeFolder) {
-        const std::string_view path = entry.path().native();
-        const QString name = QString::fromUtf8(path.substr(path.rfind('/') + 1));
-        const QString relativePath = relativeFolder + name;
+    bool visit(const FolderEntry& entry, const QString& relativeFolder) {
+        const std::string_view name = entry.name();
+        const QString relativePath = relativeFolder + QString::fromUtf8(name);
         if (!onEntry(relativePath))
             return false;
-        std::error_code broken;  // a link that leads nowhere is neither a file nor a folder
-        if (entry.is_regular_file(broken))
-            onFile(relativePath, name);
-        else if (entry.is_directory(broken))
-            return entry.is_symlink(broken) ? follow(entry, relativePath + u'/')
-                                            : walk(entry, relativePath + u'/');
+        if (entry.isFile())
+            onFile(relativePath, relativePath.sliced(relativeFolder.size()));
+        else if (entry.isFolder())
+            return entry.isLink() ? follow(m_way.back() / name, relativePath + u'/')
+                                  : walkCanonical(m_way.back() / name, relativePath + u'/');
         return true;
     }
 
@@ -77,7 +90,18 @@ private:
 }  // namespace
 
 bool HasListedExtension(const QString& fileName, const QString& extensions) {
-    return extensions.contains("*." + GetFileExtension(fileName) + u';', Qt::CaseInsensitive);
+    // A search for "*.<extension>;", without making that text for each of many files.
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QStringView extension =
+        dot > fileName.lastIndexOf(u'/') ? QStringView(fileName).sliced(dot + 1) : QStringView();
+    const QStringView list(extensions);
+    for (qsizetype at = list.indexOf(u"*."); at >= 0; at = list.indexOf(u"*.", at + 1)) {
+        const QStringView rest = list.sliced(at + 2);
+        if (rest.size() > extension.size() && rest[extension.size()] == u';' &&
+            rest.first(extension.size()).compare(extension, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 std::optional<FolderScan> ScanFolder(const QString& projectPath, const QString& extensions,

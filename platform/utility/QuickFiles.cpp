@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -137,4 +138,48 @@ std::optional<FileIdentity> IdentityOf(const QString& path) {
 bool IsSameFile(const QString& path, const QString& otherPath) {
     const std::optional<FileIdentity> one = IdentityOf(path);
     return one && one == IdentityOf(otherPath);
+}
+
+unsigned char FolderEntry::typeListed() const {
+    struct stat facts {};
+    if (m_type == DT_UNKNOWN && fstatat(m_folder, m_name, &facts, AT_SYMLINK_NOFOLLOW) == 0)
+        m_type = IFTODT(facts.st_mode);
+    return m_type;
+}
+
+bool FolderEntry::isLink() const { return typeListed() == DT_LNK; }
+
+unsigned char FolderEntry::typeFollowed() const {
+    if (m_followed < 0) {
+        const unsigned char listed = typeListed();
+        struct stat facts {};
+        if (listed != DT_LNK && listed != DT_UNKNOWN)
+            m_followed = listed;
+        else
+            m_followed =
+                fstatat(m_folder, m_name, &facts, 0) == 0 ? int{IFTODT(facts.st_mode)} : int{DT_UNKNOWN};
+    }
+    return static_cast<unsigned char>(m_followed);
+}
+
+bool FolderEntry::isFile() const { return typeFollowed() == DT_REG; }
+
+bool FolderEntry::isFolder() const { return typeFollowed() == DT_DIR; }
+
+std::error_code ListFolder(const char* folder, const std::function<bool(const FolderEntry&)>& visit) {
+    DIR* listing = opendir(folder);
+    if (!listing)
+        return {errno, std::generic_category()};
+    const auto closeListing = qScopeGuard([listing] { closedir(listing); });
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(listing);
+        if (!entry)
+            return errno == 0 ? std::error_code() : std::error_code(errno, std::generic_category());
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        if (!visit(FolderEntry(dirfd(listing), entry->d_name, entry->d_type)))
+            return {};
+    }
 }
