@@ -91,5 +91,9 @@ public:
 private:
     explicit ProjectFile(RecordFile file);
 
+    QString relativePathAt(int record) const;
+    /// With no date when the record is free.
+    ProjectEntry entryAt(int record) const;
+
     RecordFile m_file;
 };

@@ -46,6 +46,13 @@ public:
         return record;
     }
 
+    /// The one field, as `read` would give it.
+    QString readField(int number, const FieldFormat& field) const {
+        QString text;
+        ReadField(at(number), field, text);
+        return text;
+    }
+
     /// Writes a whole new record over `number`, which may be the one after the last.
     template <class Record>
     Status replace(int number, const Record& record) {
