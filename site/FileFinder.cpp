@@ -1,7 +1,5 @@
 #include "site/FileFinder.h"
 
-#include "platform/utility/QuickFiles.h"
-
 #include <QFile>
 
 #include <sys/stat.h>
@@ -12,8 +10,11 @@ std::optional<FoundFile> Examine(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat facts {};
     if (stat(name.constData(), &facts) == 0)
-        return S_ISREG(facts.st_mode) ? std::optional(FoundFile{path, facts.st_size, facts.st_mtime})
-                                      : std::nullopt;
+        return S_ISREG(facts.st_mode)
+                   ? std::optional(FoundFile{path, facts.st_size, facts.st_mtime,
+                                             FileIdentity{static_cast<quint64>(facts.st_dev),
+                                                          static_cast<quint64>(facts.st_ino)}})
+                   : std::nullopt;
     const bool missing = errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENAMETOOLONG;
     return missing ? std::nullopt : std::optional(FoundFile{path});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/utility/QuickFiles.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -9,7 +11,8 @@
 struct FoundFile {
     QString path;  // in full, as it is spelt on disk
     qint64 size = 0;
-    qint64 modified = 0;  // seconds since 1970
+    qint64 modified = 0;                   // seconds since 1970
+    std::optional<FileIdentity> identity;  // when it could be examined
 };
 
 /// Looks up the stored paths of a project: exactly first, then without regard to case.

@@ -36,9 +36,8 @@ public:
             m_projectFiles.insert(*identity);
         FileFinder finder(project.folder());
         for (const ProjectEntry& entry : project.entries())
-            if (const std::optional<FoundFile> file = finder.find(entry.relativePath))
-                if (const auto identity = IdentityOf(file->path))
-                    m_projectFiles.insert(*identity);
+            if (const std::optional<FoundFile> file = finder.find(entry.relativePath); file && file->identity)
+                m_projectFiles.insert(*file->identity);
         return {};
     }
 
@@ -61,10 +60,12 @@ public:
     Status put(const QString& source, const PublishItem& item, const std::function<void(int)>&,
                const Meanwhile&) override {
         const QString destination = m_root + item.name;
-        if (IsSameFile(destination, item.file.path))
+        // Most destinations are new, and then one look is enough.
+        const std::optional<FileIdentity> existing = IdentityOf(destination);
+        if (existing && existing == IdentityOf(item.file.path))
             return Failure{
                 QString("The file is refused: its destination \"%1\" is the file itself.").arg(destination)};
-        if (isProjectFile(destination))
+        if (existing && m_projectFiles.contains(*existing))
             return Failure{QString("The file is refused: its destination \"%1\" is a file of the project.")
                                .arg(destination)};
         return m_host.Plugin_CopyFile(source, destination);
