@@ -77,8 +77,9 @@ QString PartialCopyName(const QString& destination) {
 Status WriteFreshFile(const QString& path, QByteArrayView bytes) {
     const QByteArray name = QFile::encodeName(path);
     // A file that is nothing but itself is written over where it stands, which spares the file system
-    // a removal and a creation. A link, of either kind, is removed first. The old length is cut off only
-    // after the new bytes are in, since ext4 writes a file out at once that was emptied and filled again.
+    // a removal and a creation. A link, of either kind, is removed first. What the old file had beyond the
+    // new bytes is cut off only after they are in, since ext4 writes a file out at once that was emptied
+    // and filled again.
     int file = bytes.isEmpty() ? -1 : open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat facts {};
     if (file >= 0 && (fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_nlink != 1)) {
@@ -86,7 +87,8 @@ Status WriteFreshFile(const QString& path, QByteArrayView bytes) {
         file = -1;
     }
     if (file >= 0) {
-        const bool written = WriteAll(file, bytes) && ftruncate(file, bytes.size()) == 0;
+        const bool longer = facts.st_size > bytes.size();
+        const bool written = WriteAll(file, bytes) && (!longer || ftruncate(file, bytes.size()) == 0);
         if (CloseWritten(file, written))
             return {};
         return WriteFailure(path, qt_error_string());
