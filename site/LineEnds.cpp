@@ -38,6 +38,23 @@ Spelling SpellingOf(std::string_view bytes) {
     }
 }
 
+/// Most documents: byte by byte, into room for the whole, as nothing is ever longer than before.
+QByteArray WithSingleByteLineFormat(std::string_view bytes, char lineEnd) {
+    QByteArray converted(qsizetype(bytes.size()), Qt::Uninitialized);
+    char* out = converted.data();
+    for (auto at = bytes.begin(); at != bytes.end(); ++at) {
+        if (*at == '\r' || *at == '\n') {
+            *out++ = lineEnd;
+            if (*at == '\r' && std::next(at) != bytes.end() && *std::next(at) == '\n')
+                ++at;
+        } else {
+            *out++ = *at;
+        }
+    }
+    converted.truncate(out - converted.constData());
+    return converted;
+}
+
 }  // namespace
 
 QByteArray WithLineFormat(const QByteArray& document, LineFormat format) {
@@ -46,6 +63,8 @@ QByteArray WithLineFormat(const QByteArray& document, LineFormat format) {
     const std::string_view bytes(document.constData(), document.size());
     const auto [start, cr, lf] = SpellingOf(bytes);
     const size_t unit = cr.size();
+    if (unit == 1)
+        return WithSingleByteLineFormat(bytes, format == LineFormat::Unix ? '\n' : '\r');
 
     QByteArray converted;
     converted.reserve(document.size());
