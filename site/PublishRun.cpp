@@ -69,6 +69,7 @@ Status PublishRun::publishAll(const PublishItems& items, PublishDestination& des
         if ((going = checkCancel()))
             going = publishOne(*item, std::next(item) == items.end() ? nullptr : &*std::next(item),
                                destination, *project);
+    noteDatesStored(project->saveDates());
     return going;
 }
 
@@ -192,7 +193,13 @@ void PublishRun::storeDate(const PublishItem& item, const QString& date, Project
     const auto record = m_records.constFind(item.name);
     if (record == m_records.cend())
         return;
-    const Status stored = project.saveLastPublished(record->record, date);
+    // A date that is taken back is on disk before the file is sent again. The others may wait a little
+    // for those of the next files.
+    noteDatesStored(date.isEmpty() ? project.saveLastPublished(record->record, date)
+                                   : project.storeLastPublished(record->record, date));
+}
+
+void PublishRun::noteDatesStored(const Status& stored) {
     if (!stored && std::exchange(m_datesStored, false))
         logLine(stored.reason());
 }

@@ -113,3 +113,8 @@ Status ProjectFile::saveLastPublished(int record, const QString& date) {
     const Status stored = m_file.updateField(record, LastPublishedField, date);
     return stored ? m_file.saveRecord(record) : stored;
 }
+
+Status ProjectFile::storeLastPublished(int record, const QString& date) {
+    const Status stored = m_file.updateField(record, LastPublishedField, date);
+    return stored ? m_file.saveRecordSoon(record) : stored;
+}

@@ -3,6 +3,7 @@
 #include "platform/records/RecordFields.h"
 #include "platform/utility/Files.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <memory>
@@ -79,11 +80,17 @@ public:
     /// All or nothing.
     Status save(Readers readers = Readers::Anyone) const {
         m_written.reset();  // the file is replaced
+        m_pending.clear();
         return WriteFile(m_path, m_bytes, readers);
     }
-    /// Writes this one record into the existing file, in a single step. The file then stays open for
-    /// the next record, until this object and its copies are gone.
+    /// Writes this one record into the existing file, in a single step, and those that `saveRecordSoon`
+    /// keeps waiting. The file then stays open for the next record, until this object and its copies are
+    /// gone.
     Status saveRecord(int number) const;
+    /// The same for a record of many that are saved one after another: it may wait for those that follow,
+    /// and so share their writes, for a tenth of a second while they keep coming, or until `savePending`.
+    Status saveRecordSoon(int number) const;
+    Status savePending() const;
 
 private:
     qsizetype offsetOf(int number) const { return qsizetype{number - 1} * m_length; }
@@ -108,6 +115,8 @@ private:
     QByteArray m_bytes;  // always whole records
     qsizetype m_lengthRead = 0;
     mutable std::shared_ptr<QFile> m_written;  // by saveRecord
+    mutable std::vector<int> m_pending;        // the numbers of the records that wait
+    mutable QElapsedTimer m_sinceWritten;
 };
 
 /// Succeeds when every field of the record can be stored.
