@@ -36,6 +36,17 @@ bool WriteAll(int file, QByteArrayView bytes) {
 }
 
 bool CopyAll(int source, int destination) {
+    // Within the system where it can, which spares a read and the bytes' way through this process.
+    for (;;) {
+        const ssize_t size = copy_file_range(source, nullptr, destination, nullptr, ChunkSize, 0);
+        if (size == 0)
+            return true;
+        if (size < 0 && errno != EINTR)
+            break;
+    }
+    // Some file systems cannot, or not between these two. What was copied has moved both files on.
+    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
+        return false;
     std::array<char, ChunkSize> chunk;
     for (;;) {
         const ssize_t size = read(source, chunk.data(), chunk.size());
