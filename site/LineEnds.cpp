@@ -2,6 +2,7 @@
 
 #include "platform/utility/Encoding.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -38,19 +39,25 @@ Spelling SpellingOf(std::string_view bytes) {
     }
 }
 
-/// Most documents: byte by byte, into room for the whole, as nothing is ever longer than before.
+/// Most documents: line by line, into room for the whole, as nothing is ever longer than before.
 QByteArray WithSingleByteLineFormat(std::string_view bytes, char lineEnd) {
     QByteArray converted(qsizetype(bytes.size()), Qt::Uninitialized);
     char* out = converted.data();
-    for (auto at = bytes.begin(); at != bytes.end(); ++at) {
-        if (*at == '\r' || *at == '\n') {
-            *out++ = lineEnd;
-            if (*at == '\r' && std::next(at) != bytes.end() && *std::next(at) == '\n')
-                ++at;
-        } else {
-            *out++ = *at;
-        }
+    const auto next = [&](char character, size_t from) { return bytes.find(character, from); };
+    size_t lineStart = 0;
+    size_t cr = next('\r', 0);
+    size_t lf = next('\n', 0);
+    while (cr != lf) {  // both are npos once no line end is left
+        const size_t at = std::min(cr, lf);
+        out = std::copy(bytes.data() + lineStart, bytes.data() + at, out);
+        *out++ = lineEnd;
+        lineStart = at + (at == cr && lf == cr + 1 ? 2 : 1);
+        if (cr < lineStart)
+            cr = next('\r', lineStart);
+        if (lf < lineStart)
+            lf = next('\n', lineStart);
     }
+    out = std::copy(bytes.data() + lineStart, bytes.data() + bytes.size(), out);
     converted.truncate(out - converted.constData());
     return converted;
 }
