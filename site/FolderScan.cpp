@@ -95,12 +95,11 @@ bool HasListedExtension(const QString& fileName, const QString& extensions) {
     const QStringView extension =
         dot > fileName.lastIndexOf(u'/') ? QStringView(fileName).sliced(dot + 1) : QStringView();
     const QStringView list(extensions);
-    for (qsizetype at = list.indexOf(u"*."); at >= 0; at = list.indexOf(u"*.", at + 1)) {
-        const QStringView rest = list.sliced(at + 2);
-        if (rest.size() > extension.size() && rest[extension.size()] == u';' &&
-            rest.first(extension.size()).compare(extension, Qt::CaseInsensitive) == 0)
+    const qsizetype itemLength = extension.size() + 3;
+    for (qsizetype at = 0; at + itemLength <= list.size(); ++at)
+        if (list[at] == u'*' && list[at + 1] == u'.' && list[at + itemLength - 1] == u';' &&
+            list.sliced(at + 2, extension.size()).compare(extension, Qt::CaseInsensitive) == 0)
             return true;
-    }
     return false;
 }
 
