@@ -9,6 +9,9 @@
 
 #include <QDateTime>
 
+#include <array>
+#include <charconv>
+
 namespace {
 
 const QString Rule(40, u'~');
@@ -233,7 +236,15 @@ void PublishRun::showProgress(Stage stage) {
 }
 
 QString PublishRun::countText() const {
-    return " (" + QString::number(m_reached) + u'/' + QString::number(m_total) + u')';
+    // Made several times for each file, in one piece.
+    std::array<char, 20> reached;
+    std::array<char, 20> total;
+    const QLatin1StringView reachedText(reached.data(),
+                                        std::to_chars(reached.begin(), reached.end(), m_reached).ptr);
+    const QLatin1StringView totalText(total.data(), std::to_chars(total.begin(), total.end(), m_total).ptr);
+    QString text;
+    text.reserve(reachedText.size() + totalText.size() + 4);
+    return text.append(u" (").append(reachedText).append(u'/').append(totalText).append(u')');
 }
 
 void PublishRun::logLine(const QString& text) { m_progress.newLog.append(text).append(CrLf); }
