@@ -37,23 +37,55 @@ std::optional<FoundFile> FileFinder::find(const QString& relativePath) {
     return Examine(path);
 }
 
+bool FileFinder::exists(const QString& relativePath) {
+    const qsizetype slash = relativePath.lastIndexOf(u'/');
+    const QStringView folder = QStringView(relativePath).first(slash + 1);
+    if (!m_lastFolder || folder != *m_lastFolder) {
+        m_lastFolder = folder.toString();
+        m_lastSpellings = spellingsIn(m_root + *m_lastFolder);
+    }
+    if (!relativePath.contains(QChar::Null))
+        if (const auto listed = m_lastSpellings.exactly(QStringView(relativePath).sliced(slash + 1)))
+            if (listed->isPlainFile)
+                return true;
+    return find(relativePath).has_value();
+}
+
 QString FileFinder::Spellings::of(const QString& name) const {
-    const QString spelling = byFoldedName.value(name.toCaseFolded());
+    const QString spelling = byFoldedName.value(name.toCaseFolded()).name;
     return spelling == name || spelling.isEmpty() || !hidden.contains(name) ? spelling : name;
+}
+
+std::optional<FileFinder::Listed> FileFinder::Spellings::exactly(QStringView name) const {
+    // Most names are folded already: small letters, digits and signs of ASCII.
+    const bool folded = std::ranges::all_of(
+        name, [](QChar character) { return character < u'\x80' && !character.isUpper(); });
+    const QString key =
+        folded ? QString::fromRawData(name.data(), name.size()) : name.toString().toCaseFolded();
+    if (const auto listed = byFoldedName.constFind(key);
+        listed != byFoldedName.cend() && listed->name == name)
+        return *listed;
+    if (const auto other = hidden.isEmpty() ? hidden.cend() : hidden.constFind(name.toString());
+        other != hidden.cend())
+        return Listed{name.toString(), *other};
+    return std::nullopt;
 }
 
 const FileFinder::Spellings& FileFinder::spellingsIn(const QString& folder) {
     if (const auto known = m_folders.constFind(folder); known != m_folders.cend())
         return *known;
-    Spellings& spellings = m_folders[folder];
+    std::vector<Listed> entries;
     ListFolder(QFile::encodeName(folder).constData(), [&](const FolderEntry& entry) {
-        const QString name = QString::fromUtf8(entry.name());
-        QString& spelling = spellings.byFoldedName[name.toCaseFolded()];
-        if (!spelling.isEmpty())
-            spellings.hidden.insert(std::exchange(spelling, name));
-        else
-            spelling = name;
+        entries.push_back({QString::fromUtf8(entry.name()), entry.isPlainFile()});
         return true;
     });
+    Spellings& spellings = m_folders[folder];
+    spellings.byFoldedName.reserve(std::ssize(entries));
+    for (Listed& entry : entries) {
+        Listed& spelling = spellings.byFoldedName[entry.name.toCaseFolded()];
+        if (!spelling.name.isEmpty())
+            spellings.hidden.insert(spelling.name, spelling.isPlainFile);
+        spelling = std::move(entry);
+    }
     return spellings;
 }

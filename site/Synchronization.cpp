@@ -12,7 +12,7 @@ std::vector<ProjectEntry> ScanMissingFiles(const ProjectFile& project,
     project.walk([&](int record, const ProjectEntry* entry) {
         if (entry) {
             last = *entry;
-            if (!finder.find(entry->relativePath))
+            if (!finder.exists(entry->relativePath))
                 missing.push_back(*entry);
         }
         return step(last, project.percentOfLengthAt(record));

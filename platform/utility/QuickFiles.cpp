@@ -160,6 +160,8 @@ unsigned char FolderEntry::typeListed() const {
     return m_type;
 }
 
+bool FolderEntry::isPlainFile() const { return m_type == DT_REG; }
+
 bool FolderEntry::isLink() const { return typeListed() == DT_LNK; }
 
 unsigned char FolderEntry::typeFollowed() const {

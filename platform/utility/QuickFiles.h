@@ -39,6 +39,8 @@ public:
         : m_folder(folder), m_name(name), m_type(type) {}
 
     std::string_view name() const { return m_name; }
+    /// A file that is no link, as the listing tells. False also when it does not tell.
+    bool isPlainFile() const;
     bool isLink() const;
     /// These two follow a link. A link that leads nowhere is neither.
     bool isFile() const;
