@@ -52,15 +52,15 @@ private:
     }
 
     bool visit(const FolderEntry& entry, const QString& relativeFolder) {
-        const std::string_view name = entry.name();
-        const QString relativePath = relativeFolder + QString::fromUtf8(name);
+        const QString name = QString::fromUtf8(entry.name());
+        const QString relativePath = relativeFolder + name;
         if (!onEntry(relativePath))
             return false;
         if (entry.isFile())
-            onFile(relativePath, relativePath.sliced(relativeFolder.size()));
+            onFile(relativePath, name);
         else if (entry.isFolder())
-            return entry.isLink() ? follow(m_way.back() / name, relativePath + u'/')
-                                  : walkCanonical(m_way.back() / name, relativePath + u'/');
+            return entry.isLink() ? follow(m_way.back() / entry.name(), relativePath + u'/')
+                                  : walkCanonical(m_way.back() / entry.name(), relativePath + u'/');
         return true;
     }
 
@@ -112,8 +112,10 @@ std::optional<FolderScan> ScanFolder(const QString& projectPath, const QString& 
     FolderWalk walk;
     walk.onEntry = step;
     walk.onFile = [&](const QString& relativePath, const QString& name) {
-        if (name.compare(projectName, Qt::CaseInsensitive) == 0 || !HasListedExtension(name, extensions) ||
-            (wanted && !wanted(relativePath)))
+        // Letters that differ in case only are of one length.
+        const bool isProjectFile =
+            name.size() == projectName.size() && name.compare(projectName, Qt::CaseInsensitive) == 0;
+        if (isProjectFile || !HasListedExtension(name, extensions) || (wanted && !wanted(relativePath)))
             return;
         if (const Status storable = ProjectFile::checkPath(relativePath))
             scan.files << relativePath;

@@ -28,7 +28,8 @@ std::optional<FolderScan> ScanNewFiles(const ProjectFile& project, const QString
         known << entry.relativePath.toCaseFolded();
     return ScanFolder(project.path(), extensions, step, [&](const QString& relativePath) {
         const QString folded = relativePath.toCaseFolded();
-        return !known.contains(folded) && !GetFileName(folded).startsWith(u"~hxtemp.");
+        const QStringView name = QStringView(folded).sliced(folded.lastIndexOf(u'/') + 1);
+        return !known.contains(folded) && !name.startsWith(u"~hxtemp.");
     });
 }
 
