@@ -51,9 +51,11 @@ Result<ProjectFile> ProjectFile::open(const QString& path) {
 QString ProjectFile::relativePathAt(int record) const { return m_file.readField(record, RelativePathField); }
 
 ProjectEntry ProjectFile::entryAt(int record) const {
-    ProjectEntry entry{record, relativePathAt(record)};
-    if (!entry.relativePath.isEmpty())
+    ProjectEntry entry{record};
+    if (!m_file.isBlankField(record, RelativePathField)) {
+        entry.relativePath = relativePathAt(record);
         entry.lastPublished = m_file.readField(record, LastPublishedField);
+    }
     return entry;
 }
 
@@ -93,7 +95,7 @@ Status ProjectFile::add(const QStringList& relativePaths) {
         m_file.reserve(recordCount() + relativePaths.size());
     int number = FirstFileRecord;
     for (const QString& path : relativePaths) {
-        while (number <= recordCount() && !relativePathAt(number).isEmpty())
+        while (number <= recordCount() && !m_file.isBlankField(number, RelativePathField))
             ++number;
         const ProjectRecord record{
             .FileName = GetFileName(path), .RelativePath = path, .Folder = GetFolder(path)};

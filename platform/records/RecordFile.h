@@ -54,6 +54,8 @@ public:
         return text;
     }
 
+    bool isBlankField(int number, const FieldFormat& field) const { return IsBlankField(at(number), field); }
+
     /// Writes a whole new record over `number`, which may be the one after the last.
     template <class Record>
     Status replace(int number, const Record& record) {
