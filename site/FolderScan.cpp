@@ -103,11 +103,33 @@ bool HasListedExtension(const QString& fileName, const QString& extensions) {
     return false;
 }
 
+ListedExtensions::ListedExtensions(const QString& extensions) : m_extensions(extensions) {
+    // Folding keeps the length of each character, and so the places of "*." and ";".
+    const QString folded = extensions.toCaseFolded();
+    for (qsizetype star = folded.indexOf(u"*."); star >= 0; star = folded.indexOf(u"*.", star + 1))
+        if (const qsizetype end = folded.indexOf(u';', star + 2); end >= 0)
+            m_folded.insert(folded.sliced(star + 2, end - star - 2));
+}
+
+bool ListedExtensions::contains(const QString& fileName) const {
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QStringView extension =
+        dot > fileName.lastIndexOf(u'/') ? QStringView(fileName).sliced(dot + 1) : QStringView();
+    // An item runs to the first ";" behind its "*.", unless the extension holds one itself.
+    if (extension.contains(u';'))
+        return HasListedExtension(fileName, m_extensions);
+    const bool folded = std::ranges::all_of(
+        extension, [](QChar character) { return character < u'\x80' && !character.isUpper(); });
+    return m_folded.contains(folded ? QString::fromRawData(extension.data(), extension.size())
+                                    : extension.toString().toCaseFolded());
+}
+
 std::optional<FolderScan> ScanFolder(const QString& projectPath, const QString& extensions,
                                      const ScanStep& step,
                                      const std::function<bool(const QString&)>& wanted) {
     const QString root = GetFolder(projectPath);
     const QString projectName = GetFileName(projectPath);
+    const ListedExtensions listed(extensions);
     FolderScan scan;
     FolderWalk walk;
     walk.onEntry = step;
@@ -115,7 +137,7 @@ std::optional<FolderScan> ScanFolder(const QString& projectPath, const QString& 
         // Letters that differ in case only are of one length.
         const bool isProjectFile =
             name.size() == projectName.size() && name.compare(projectName, Qt::CaseInsensitive) == 0;
-        if (isProjectFile || !HasListedExtension(name, extensions) || (wanted && !wanted(relativePath)))
+        if (isProjectFile || !listed.contains(name) || (wanted && !wanted(relativePath)))
             return;
         if (const Status storable = ProjectFile::checkPath(relativePath))
             scan.files << relativePath;

@@ -24,9 +24,12 @@ TEST(ListedExtensions, AreItemsOfTheirOwnWithoutRegardToCase) {
         {"notes", "*.htm;", false},          {"old.d/notes", "*.d/notes;", false},
         {"a.tar.gz", "*.tar.gz;", false},    {"a.x", "*.x", false},
         {"é.ÉTÉ", "*.été;", true},           {"a.txt", "x*.txt;", true},
+        {"a.b;C", "*.x;*.b;c;", true},       {"a.b;c", "*.b;", false},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(HasListedExtension(c.name, c.list), c.listed) << c.name << " in " << c.list;
+        EXPECT_EQ(ListedExtensions(c.list).contains(c.name), c.listed) << c.name << " in " << c.list;
+    }
 }
 
 class ProjectWizard : public SiteTest {
