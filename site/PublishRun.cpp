@@ -239,9 +239,12 @@ QString PublishRun::countText() const {
     // Made several times for each file, in one piece.
     std::array<char, 20> reached;
     std::array<char, 20> total;
-    const QLatin1StringView reachedText(reached.data(),
-                                        std::to_chars(reached.begin(), reached.end(), m_reached).ptr);
-    const QLatin1StringView totalText(total.data(), std::to_chars(total.begin(), total.end(), m_total).ptr);
+    const auto digits = [](std::array<char, 20>& text, qint64 number) {
+        return QLatin1StringView(text.data(),
+                                 std::to_chars(text.data(), text.data() + text.size(), number).ptr);
+    };
+    const QLatin1StringView reachedText = digits(reached, m_reached);
+    const QLatin1StringView totalText = digits(total, m_total);
     QString text;
     text.reserve(reachedText.size() + totalText.size() + 4);
     return text.append(u" (").append(reachedText).append(u'/').append(totalText).append(u')');
