@@ -37,15 +37,20 @@ bool WriteAll(int file, QByteArrayView bytes) {
 
 bool CopyAll(int source, int destination) {
     // Within the system where it can, which spares a read and the bytes' way through this process.
+    bool copiedAny = false;
     for (;;) {
         const ssize_t size = copy_file_range(source, nullptr, destination, nullptr, ChunkSize, 0);
-        if (size == 0)
+        if (size == 0 && copiedAny)
             return true;
+        if (size == 0)
+            break;  // empty, or a file whose bytes only a read brings forth
         if (size < 0 && errno != EINTR)
             break;
+        copiedAny = copiedAny || size > 0;
     }
     // Some file systems cannot, or not between these two. What was copied has moved both files on.
-    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
+    if (copiedAny && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP &&
+        errno != EBADF)
         return false;
     std::array<char, ChunkSize> chunk;
     for (;;) {
