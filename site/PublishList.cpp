@@ -16,9 +16,12 @@ public:
     /// Leaves the file out when its date is `publishedDate`.
     void examine(const QString& name, const QString& publishedDate = {}) {
         // A publishing copy holds some other document, perhaps server code that would be shown as text.
-        if (m_names.contains(name) || GetFileName(name) == PublishingCopyName)
+        if (QStringView(name).sliced(name.lastIndexOf(u'/') + 1) == PublishingCopyName)
             return;
-        m_names << name;
+        const qsizetype known = m_names.size();
+        m_names.insert(name);
+        if (m_names.size() == known)  // listed already
+            return;
         PublishItem item{name};
         if (CheckPublishable(name)) {
             std::optional<FoundFile> file = m_finder.find(name);
@@ -92,7 +95,9 @@ Status CheckPublishable(const QString& name) {
     if (HasControlCharacter(name))
         return Failure{"The file is refused: its path holds a line end or another control character."};
     const bool startsWithDrive = name.indexOf(u":/") == 1;
-    if (name.startsWith(u'/') || startsWithDrive || (u'/' + name + u'/').contains(u"/../"))
+    const bool climbs =
+        name == u".." || name.startsWith(u"../") || name.endsWith(u"/..") || name.contains(u"/../");
+    if (name.startsWith(u'/') || startsWithDrive || climbs)
         return Failure{"The file is refused: its path leads outside the project folder."};
     return {};
 }
