@@ -1,6 +1,7 @@
 #include "site/FolderScan.h"
 
 #include "platform/records/ProjectFile.h"
+#include "platform/utility/QuickFiles.h"
 #include "platform/utility/Text.h"
 
 #include <QScopedValueRollback>
@@ -24,30 +25,42 @@ public:
     /// False when `onEntry` ended it.
     bool walk(const fs::path& folder, const QString& relativeFolder) {
         std::error_code error;
-        m_way.push_back(fs::canonical(folder, error));
-        for (fs::directory_iterator entry(m_way.back(), error), end; !error && entry != end;
-             entry.increment(error))
-            if (!visit(*entry, relativeFolder))
-                return false;
+        fs::path canonical = fs::canonical(folder, error);
+        return error ? report(relativeFolder, error) : walkCanonical(std::move(canonical), relativeFolder);
+    }
+
+private:
+    bool report(const QString& relativeFolder, const std::error_code& error) {
+        onUnreadable(relativeFolder, error);
+        return true;
+    }
+
+    /// `folder` is its own canonical path, which is what the folders in it that are not links add their
+    /// names to.
+    bool walkCanonical(fs::path folder, const QString& relativeFolder) {
+        m_way.push_back(std::move(folder));
+        bool going = true;
+        const std::error_code error = ListFolder(m_way.back().c_str(), [&](const FolderEntry& entry) {
+            return going = visit(entry, relativeFolder);
+        });
+        if (!going)
+            return false;
         if (error)
-            onUnreadable(relativeFolder, error);
+            report(relativeFolder, error);
         m_way.pop_back();
         return true;
     }
 
-private:
-    bool visit(const fs::directory_entry& entry, const QString& relativeFolder) {
-        const std::string_view path = entry.path().native();
-        const QString name = QString::fromUtf8(path.substr(path.rfind('/') + 1));
+    bool visit(const FolderEntry& entry, const QString& relativeFolder) {
+        const QString name = QString::fromUtf8(entry.name());
         const QString relativePath = relativeFolder + name;
         if (!onEntry(relativePath))
             return false;
-        std::error_code broken;  // a link that leads nowhere is neither a file nor a folder
-        if (entry.is_regular_file(broken))
+        if (entry.isFile())
             onFile(relativePath, name);
-        else if (entry.is_directory(broken))
-            return entry.is_symlink(broken) ? follow(entry, relativePath + u'/')
-                                            : walk(entry, relativePath + u'/');
+        else if (entry.isFolder())
+            return entry.isLink() ? follow(m_way.back() / entry.name(), relativePath + u'/')
+                                  : walkCanonical(m_way.back() / entry.name(), relativePath + u'/');
         return true;
     }
 
@@ -77,7 +90,38 @@ private:
 }  // namespace
 
 bool HasListedExtension(const QString& fileName, const QString& extensions) {
-    return extensions.contains("*." + GetFileExtension(fileName) + u';', Qt::CaseInsensitive);
+    // A search for "*.<extension>;", without making that text for each of many files.
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QStringView extension =
+        dot > fileName.lastIndexOf(u'/') ? QStringView(fileName).sliced(dot + 1) : QStringView();
+    const QStringView list(extensions);
+    const qsizetype itemLength = extension.size() + 3;
+    for (qsizetype at = 0; at + itemLength <= list.size(); ++at)
+        if (list[at] == u'*' && list[at + 1] == u'.' && list[at + itemLength - 1] == u';' &&
+            list.sliced(at + 2, extension.size()).compare(extension, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+ListedExtensions::ListedExtensions(const QString& extensions) : m_extensions(extensions) {
+    // Folding keeps the length of each character, and so the places of "*." and ";".
+    const QString folded = extensions.toCaseFolded();
+    for (qsizetype star = folded.indexOf(u"*."); star >= 0; star = folded.indexOf(u"*.", star + 1))
+        if (const qsizetype end = folded.indexOf(u';', star + 2); end >= 0)
+            m_folded.insert(folded.sliced(star + 2, end - star - 2));
+}
+
+bool ListedExtensions::contains(const QString& fileName) const {
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QStringView extension =
+        dot > fileName.lastIndexOf(u'/') ? QStringView(fileName).sliced(dot + 1) : QStringView();
+    // An item runs to the first ";" behind its "*.", unless the extension holds one itself.
+    if (extension.contains(u';'))
+        return HasListedExtension(fileName, m_extensions);
+    const bool folded = std::ranges::all_of(
+        extension, [](QChar character) { return character < u'\x80' && !character.isUpper(); });
+    return m_folded.contains(folded ? QString::fromRawData(extension.data(), extension.size())
+                                    : extension.toString().toCaseFolded());
 }
 
 std::optional<FolderScan> ScanFolder(const QString& projectPath, const QString& extensions,
@@ -85,12 +129,15 @@ std::optional<FolderScan> ScanFolder(const QString& projectPath, const QString& 
                                      const std::function<bool(const QString&)>& wanted) {
     const QString root = GetFolder(projectPath);
     const QString projectName = GetFileName(projectPath);
+    const ListedExtensions listed(extensions);
     FolderScan scan;
     FolderWalk walk;
     walk.onEntry = step;
     walk.onFile = [&](const QString& relativePath, const QString& name) {
-        if (name.compare(projectName, Qt::CaseInsensitive) == 0 || !HasListedExtension(name, extensions) ||
-            (wanted && !wanted(relativePath)))
+        // Letters that differ in case only are of one length.
+        const bool isProjectFile =
+            name.size() == projectName.size() && name.compare(projectName, Qt::CaseInsensitive) == 0;
+        if (isProjectFile || !listed.contains(name) || (wanted && !wanted(relativePath)))
             return;
         if (const Status storable = ProjectFile::checkPath(relativePath))
             scan.files << relativePath;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -7,6 +8,17 @@
 
 /// Whether "*.<its extension>;" occurs in the list, without regard to case.
 bool HasListedExtension(const QString& fileName, const QString& extensions);
+
+/// The same test for many names against one list.
+class ListedExtensions {
+public:
+    explicit ListedExtensions(const QString& extensions);
+    bool contains(const QString& fileName) const;
+
+private:
+    QString m_extensions;
+    QSet<QString> m_folded;  // each text between a "*." and the next ";", folded
+};
 
 struct FolderScan {
     QStringList files;    // relative paths, in the order that the walk met them

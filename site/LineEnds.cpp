@@ -2,6 +2,7 @@
 
 #include "platform/utility/Encoding.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -38,6 +39,29 @@ Spelling SpellingOf(std::string_view bytes) {
     }
 }
 
+/// Most documents: line by line, into room for the whole, as nothing is ever longer than before.
+QByteArray WithSingleByteLineFormat(std::string_view bytes, char lineEnd) {
+    QByteArray converted(qsizetype(bytes.size()), Qt::Uninitialized);
+    char* out = converted.data();
+    const auto next = [&](char character, size_t from) { return bytes.find(character, from); };
+    size_t lineStart = 0;
+    size_t cr = next('\r', 0);
+    size_t lf = next('\n', 0);
+    while (cr != lf) {  // both are npos once no line end is left
+        const size_t at = std::min(cr, lf);
+        out = std::copy(bytes.data() + lineStart, bytes.data() + at, out);
+        *out++ = lineEnd;
+        lineStart = at + (at == cr && lf == cr + 1 ? 2 : 1);
+        if (cr < lineStart)
+            cr = next('\r', lineStart);
+        if (lf < lineStart)
+            lf = next('\n', lineStart);
+    }
+    out = std::copy(bytes.data() + lineStart, bytes.data() + bytes.size(), out);
+    converted.truncate(out - converted.constData());
+    return converted;
+}
+
 }  // namespace
 
 QByteArray WithLineFormat(const QByteArray& document, LineFormat format) {
@@ -46,6 +70,8 @@ QByteArray WithLineFormat(const QByteArray& document, LineFormat format) {
     const std::string_view bytes(document.constData(), document.size());
     const auto [start, cr, lf] = SpellingOf(bytes);
     const size_t unit = cr.size();
+    if (unit == 1)
+        return WithSingleByteLineFormat(bytes, format == LineFormat::Unix ? '\n' : '\r');
 
     QByteArray converted;
     converted.reserve(document.size());

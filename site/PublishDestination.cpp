@@ -32,14 +32,11 @@ public:
     /// The folder may lie inside the project, which stays allowed; but not one of its own files is
     /// published over.
     Status open(const ProjectFile& project) override {
-        m_projectFiles.clear();
-        if (const auto identity = IdentityOf(project.path()))
-            m_projectFiles.insert(*identity);
-        FileFinder finder(project.folder());
+        m_projectPath = project.path();
+        m_projectPaths.clear();
         for (const ProjectEntry& entry : project.entries())
-            if (const std::optional<FoundFile> file = finder.find(entry.relativePath))
-                if (const auto identity = IdentityOf(file->path))
-                    m_projectFiles.insert(*identity);
+            m_projectPaths << entry.relativePath;
+        m_projectFiles.reset();
         return {};
     }
 
@@ -62,10 +59,12 @@ public:
     Status put(const QString& source, const PublishItem& item, const std::function<void(int)>&,
                const Meanwhile&) override {
         const QString destination = m_root + item.name;
-        if (IsSameFile(destination, item.file.path))
+        // Most destinations are new, and then one look is enough.
+        const std::optional<FileIdentity> existing = IdentityOf(destination);
+        if (existing && existing == IdentityOf(item.file.path))
             return Failure{
                 QString("The file is refused: its destination \"%1\" is the file itself.").arg(destination)};
-        if (isProjectFile(destination))
+        if (existing && projectFiles().contains(*existing))
             return Failure{QString("The file is refused: its destination \"%1\" is a file of the project.")
                                .arg(destination)};
         return m_host.Plugin_CopyFile(source, destination);
@@ -74,13 +73,27 @@ public:
     bool keepsEarlierFile() const override { return true; }
 
 private:
-    bool isProjectFile(const QString& path) const {
+    bool isProjectFile(const QString& path) {
         const std::optional<FileIdentity> identity = IdentityOf(path);
-        return identity && m_projectFiles.contains(*identity);
+        return identity && projectFiles().contains(*identity);
+    }
+
+    /// Looked for when a destination first turns out to exist: a new publishing folder needs none of it.
+    const std::set<FileIdentity>& projectFiles() {
+        if (m_projectFiles)
+            return *m_projectFiles;
+        std::set<FileIdentity>& files = m_projectFiles.emplace();
+        if (const auto identity = IdentityOf(m_projectPath))
+            files.insert(*identity);
+        FileFinder finder(GetFolder(m_projectPath));
+        for (const QString& path : std::as_const(m_projectPaths))
+            if (const std::optional<FoundFile> file = finder.find(path); file && file->identity)
+                files.insert(*file->identity);
+        return files;
     }
 
     /// What a copy into this folder left when it was killed part way.
-    void removePartialCopies(const QString& folder) const {
+    void removePartialCopies(const QString& folder) {
         std::error_code error;
         for (std::filesystem::directory_iterator entry(QFile::encodeName(folder).toStdString(), error), end;
              !error && entry != end; entry.increment(error)) {
@@ -95,7 +108,9 @@ private:
     QString m_root;
     QString m_current;
     QSet<QString> m_cleared;  // the folders without leftovers
-    std::set<FileIdentity> m_projectFiles;
+    QString m_projectPath;
+    QStringList m_projectPaths;  // relative, one for each record in use
+    std::optional<std::set<FileIdentity>> m_projectFiles;
 };
 
 class RemoteServer final : public PublishDestination {

@@ -92,7 +92,9 @@ Status CheckPublishable(const QString& name) {
     if (HasControlCharacter(name))
         return Failure{"The file is refused: its path holds a line end or another control character."};
     const bool startsWithDrive = name.indexOf(u":/") == 1;
-    if (name.startsWith(u'/') || startsWithDrive || (u'/' + name + u'/').contains(u"/../"))
+    const bool climbs =
+        name == u".." || name.startsWith(u"../") || name.endsWith(u"/..") || name.contains(u"/../");
+    if (name.startsWith(u'/') || startsWithDrive || climbs)
         return Failure{"The file is refused: its path leads outside the project folder."};
     return {};
 }

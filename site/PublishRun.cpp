@@ -9,6 +9,9 @@
 
 #include <QDateTime>
 
+#include <array>
+#include <charconv>
+
 namespace {
 
 const QString Rule(40, u'~');
@@ -69,6 +72,7 @@ Status PublishRun::publishAll(const PublishItems& items, PublishDestination& des
         if ((going = checkCancel()))
             going = publishOne(*item, std::next(item) == items.end() ? nullptr : &*std::next(item),
                                destination, *project);
+    noteDatesStored(project->saveDates());
     return going;
 }
 
@@ -192,7 +196,13 @@ void PublishRun::storeDate(const PublishItem& item, const QString& date, Project
     const auto record = m_records.constFind(item.name);
     if (record == m_records.cend())
         return;
-    const Status stored = project.saveLastPublished(record->record, date);
+    // A date that is taken back is on disk before the file is sent again. The others may wait a little
+    // for those of the next files.
+    noteDatesStored(date.isEmpty() ? project.saveLastPublished(record->record, date)
+                                   : project.storeLastPublished(record->record, date));
+}
+
+void PublishRun::noteDatesStored(const Status& stored) {
     if (!stored && std::exchange(m_datesStored, false))
         logLine(stored.reason());
 }
@@ -226,7 +236,15 @@ void PublishRun::showProgress(Stage stage) {
 }
 
 QString PublishRun::countText() const {
-    return " (" + QString::number(m_reached) + u'/' + QString::number(m_total) + u')';
+    // Made several times for each file, in one piece.
+    std::array<char, 20> reached;
+    std::array<char, 20> total;
+    const QLatin1StringView reachedText(reached.data(),
+                                        std::to_chars(reached.begin(), reached.end(), m_reached).ptr);
+    const QLatin1StringView totalText(total.data(), std::to_chars(total.begin(), total.end(), m_total).ptr);
+    QString text;
+    text.reserve(reachedText.size() + totalText.size() + 4);
+    return text.append(u" (").append(reachedText).append(u'/').append(totalText).append(u')');
 }
 
 void PublishRun::logLine(const QString& text) { m_progress.newLog.append(text).append(CrLf); }

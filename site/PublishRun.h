@@ -46,6 +46,7 @@ private:
                     PublishDestination& destination);
     bool countsAsPublished(const PublishItem& item) const;
     void storeDate(const PublishItem& item, const QString& date, ProjectFile& project);
+    void noteDatesStored(const Status& stored);
     bool logEnd(bool aborted);
 
     enum Stage { Loaded = 1, Prepared = 2, Sent = 3 };  // in thirds of a file

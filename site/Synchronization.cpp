@@ -12,7 +12,7 @@ std::vector<ProjectEntry> ScanMissingFiles(const ProjectFile& project,
     project.walk([&](int record, const ProjectEntry* entry) {
         if (entry) {
             last = *entry;
-            if (!finder.find(entry->relativePath))
+            if (!finder.exists(entry->relativePath))
                 missing.push_back(*entry);
         }
         return step(last, project.percentOfLengthAt(record));
@@ -28,7 +28,8 @@ std::optional<FolderScan> ScanNewFiles(const ProjectFile& project, const QString
         known << entry.relativePath.toCaseFolded();
     return ScanFolder(project.path(), extensions, step, [&](const QString& relativePath) {
         const QString folded = relativePath.toCaseFolded();
-        return !known.contains(folded) && !GetFileName(folded).startsWith(u"~hxtemp.");
+        const QStringView name = QStringView(folded).sliced(folded.lastIndexOf(u'/') + 1);
+        return !known.contains(folded) && !name.startsWith(u"~hxtemp.");
     });
 }
 

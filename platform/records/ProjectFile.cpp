@@ -46,19 +46,31 @@ Result<ProjectFile> ProjectFile::open(const QString& path) {
     return ProjectFile(std::move(*file));
 }
 
+// A pass through many records reads just the fields of their entries.
+
+QString ProjectFile::relativePathAt(int record) const { return m_file.readField(record, RelativePathField); }
+
+ProjectEntry ProjectFile::entryAt(int record) const {
+    ProjectEntry entry{record};
+    if (!m_file.isBlankField(record, RelativePathField)) {
+        entry.relativePath = relativePathAt(record);
+        entry.lastPublished = m_file.readField(record, LastPublishedField);
+    }
+    return entry;
+}
+
 std::vector<ProjectEntry> ProjectFile::entries() const {
     std::vector<ProjectEntry> entries;
     entries.reserve(recordCount());
     for (int number = FirstFileRecord; number <= recordCount(); ++number)
-        if (auto record = m_file.read<ProjectRecord>(number); !record.RelativePath.isEmpty())
-            entries.push_back({number, std::move(record.RelativePath), std::move(record.LastPublished)});
+        if (ProjectEntry entry = entryAt(number); !entry.relativePath.isEmpty())
+            entries.push_back(std::move(entry));
     return entries;
 }
 
 void ProjectFile::walk(const std::function<bool(int, const ProjectEntry*)>& visit) const {
     for (int number = FirstFileRecord; number <= recordCount(); ++number) {
-        auto record = m_file.read<ProjectRecord>(number);
-        const ProjectEntry entry{number, std::move(record.RelativePath), std::move(record.LastPublished)};
+        const ProjectEntry entry = entryAt(number);
         if (!visit(number, entry.relativePath.isEmpty() ? nullptr : &entry))
             return;
     }
@@ -72,10 +84,10 @@ Status ProjectFile::checkPath(const QString& relativePath) {
 Status ProjectFile::remove(const ProjectEntry& entry) {
     if (entry.record > recordCount())
         return {};
-    auto record = m_file.read<ProjectRecord>(entry.record);
-    if (record.RelativePath == entry.relativePath)
-        record.RelativePath.clear();
-    return m_file.update(entry.record, record);
+    // Every other byte of the record stays as it was read.
+    return relativePathAt(entry.record) == entry.relativePath
+               ? m_file.updateField(entry.record, RelativePathField, {})
+               : Status();
 }
 
 Status ProjectFile::add(const QStringList& relativePaths) {
@@ -83,7 +95,7 @@ Status ProjectFile::add(const QStringList& relativePaths) {
         m_file.reserve(recordCount() + relativePaths.size());
     int number = FirstFileRecord;
     for (const QString& path : relativePaths) {
-        while (number <= recordCount() && !m_file.read<ProjectRecord>(number).RelativePath.isEmpty())
+        while (number <= recordCount() && !m_file.isBlankField(number, RelativePathField))
             ++number;
         const ProjectRecord record{
             .FileName = GetFileName(path), .RelativePath = path, .Folder = GetFolder(path)};
@@ -102,4 +114,9 @@ Status ProjectFile::saveLastPublished(int record, const QString& date) {
     // Only the date is read and written: a run stores one for every file.
     const Status stored = m_file.updateField(record, LastPublishedField, date);
     return stored ? m_file.saveRecord(record) : stored;
+}
+
+Status ProjectFile::storeLastPublished(int record, const QString& date) {
+    const Status stored = m_file.updateField(record, LastPublishedField, date);
+    return stored ? m_file.saveRecordSoon(record) : stored;
 }

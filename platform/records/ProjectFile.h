@@ -83,6 +83,10 @@ public:
 
     Status saveHeader(const ProjectHeader& header);
     Status saveLastPublished(int record, const QString& date);
+    /// The same for one of many dates that are stored one after another: it may wait a little for the
+    /// next, and is written at the latest with the next of the two above or by `saveDates`.
+    Status storeLastPublished(int record, const QString& date);
+    Status saveDates() const { return m_file.savePending(); }
 
     static constexpr int HeaderRecord = 1;
     static constexpr int FirstFileRecord = 2;
@@ -90,6 +94,10 @@ public:
 
 private:
     explicit ProjectFile(RecordFile file);
+
+    QString relativePathAt(int record) const;
+    /// With no date when the record is free.
+    ProjectEntry entryAt(int record) const;
 
     RecordFile m_file;
 };

@@ -74,6 +74,10 @@ void ReadField(const char* record, const FieldFormat& field, QString& text) {
         text = Trim(UnscrambleText(text, BuildSettings::ScrambleKey));
 }
 
+bool IsBlankField(const char* record, const FieldFormat& field) {
+    return !IsPassword(field) && WithoutFilling({record + field.offset, field.width}).isEmpty();
+}
+
 void ReadField(const char* record, const FieldFormat& field, int& number) {
     const char* bytes = record + field.offset;
     number =

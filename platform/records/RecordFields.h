@@ -23,6 +23,8 @@ struct FieldFormat {
 };
 
 void ReadField(const char* record, const FieldFormat& field, QString& text);
+/// Whether the text field reads as empty, without the text being made.
+bool IsBlankField(const char* record, const FieldFormat& field);
 void ReadField(const char* record, const FieldFormat& field, int& number);
 Status WriteField(char* record, const FieldFormat& field, const QString& text);
 Status WriteField(char* record, const FieldFormat& field, int number);

@@ -30,13 +30,42 @@ Result<RecordFile> RecordFile::openList(const QString& folder, const QString& na
 }
 
 Status RecordFile::saveRecord(int number) const {
+    m_pending.push_back(number);
+    return savePending();
+}
+
+Status RecordFile::saveRecordSoon(int number) const {
+    constexpr int MostMillisecondsWaiting = 100;
+    m_pending.push_back(number);
+    return m_sinceWritten.isValid() && !m_sinceWritten.hasExpired(MostMillisecondsWaiting) ? Status()
+                                                                                           : savePending();
+}
+
+Status RecordFile::savePending() const {
+    if (m_pending.empty())
+        return {};
     if (!m_written || m_written->fileName() != m_path)
         m_written = std::make_shared<QFile>(m_path);
     QFile& file = *m_written;
-    if ((file.isOpen() ||
-         file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) &&
-        file.seek(offsetOf(number)) && file.write(at(number), m_length) == m_length)
+    bool written =
+        file.isOpen() || file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+    // Records that follow one another go in one write.
+    std::ranges::sort(m_pending);
+    const auto [end, last] = std::ranges::unique(m_pending);
+    m_pending.erase(end, last);
+    for (auto first = m_pending.begin(); written && first != m_pending.end();) {
+        auto next = std::next(first);
+        while (next != m_pending.end() && *next == *std::prev(next) + 1)
+            ++next;
+        const qint64 length = qint64{m_length} * (next - first);
+        written = file.seek(offsetOf(*first)) && file.write(at(*first), length) == length;
+        first = next;
+    }
+    m_sinceWritten.start();
+    if (written) {
+        m_pending.clear();
         return {};
+    }
     const Status failed = WriteFailure(m_path, file.errorString());
     m_written.reset();  // the next record tries anew
     return failed;

@@ -3,6 +3,7 @@
 #include "platform/records/RecordFields.h"
 #include "platform/utility/Files.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <memory>
@@ -46,6 +47,15 @@ public:
         return record;
     }
 
+    /// The one field, as `read` would give it.
+    QString readField(int number, const FieldFormat& field) const {
+        QString text;
+        ReadField(at(number), field, text);
+        return text;
+    }
+
+    bool isBlankField(int number, const FieldFormat& field) const { return IsBlankField(at(number), field); }
+
     /// Writes a whole new record over `number`, which may be the one after the last.
     template <class Record>
     Status replace(int number, const Record& record) {
@@ -72,11 +82,17 @@ public:
     /// All or nothing.
     Status save(Readers readers = Readers::Anyone) const {
         m_written.reset();  // the file is replaced
+        m_pending.clear();
         return WriteFile(m_path, m_bytes, readers);
     }
-    /// Writes this one record into the existing file, in a single step. The file then stays open for
-    /// the next record, until this object and its copies are gone.
+    /// Writes this one record into the existing file, in a single step, and those that `saveRecordSoon`
+    /// keeps waiting. The file then stays open for the next record, until this object and its copies are
+    /// gone.
     Status saveRecord(int number) const;
+    /// The same for a record of many that are saved one after another: it may wait for those that follow,
+    /// and so share their writes, for a tenth of a second while they keep coming, or until `savePending`.
+    Status saveRecordSoon(int number) const;
+    Status savePending() const;
 
 private:
     qsizetype offsetOf(int number) const { return qsizetype{number - 1} * m_length; }
@@ -101,6 +117,8 @@ private:
     QByteArray m_bytes;  // always whole records
     qsizetype m_lengthRead = 0;
     mutable std::shared_ptr<QFile> m_written;  // by saveRecord
+    mutable std::vector<int> m_pending;        // the numbers of the records that wait
+    mutable QElapsedTimer m_sinceWritten;
 };
 
 /// Succeeds when every field of the record can be stored.

@@ -191,6 +191,9 @@ QChar FromAnsi(unsigned char byte) {
 
 QString FromAnsi(QByteArrayView bytes) {
     QString text = QString::fromLatin1(bytes);
+    // Most texts are plain ASCII, which Latin-1 reads as the code page does.
+    if (std::ranges::none_of(bytes, [](char byte) { return IsSpecial(static_cast<unsigned char>(byte)); }))
+        return text;
     for (QChar& character : text)
         character = FromAnsi(character.cell());
     return text;

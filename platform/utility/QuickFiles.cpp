@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +36,17 @@ bool WriteAll(int file, QByteArrayView bytes) {
 }
 
 bool CopyAll(int source, int destination) {
+    // Within the system where it can, which spares a read and the bytes' way through this process.
+    for (;;) {
+        const ssize_t size = copy_file_range(source, nullptr, destination, nullptr, ChunkSize, 0);
+        if (size == 0)
+            return true;
+        if (size < 0 && errno != EINTR)
+            break;
+    }
+    // Some file systems cannot, or not between these two. What was copied has moved both files on.
+    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
+        return false;
     std::array<char, ChunkSize> chunk;
     for (;;) {
         const ssize_t size = read(source, chunk.data(), chunk.size());
@@ -76,8 +88,9 @@ QString PartialCopyName(const QString& destination) {
 Status WriteFreshFile(const QString& path, QByteArrayView bytes) {
     const QByteArray name = QFile::encodeName(path);
     // A file that is nothing but itself is written over where it stands, which spares the file system
-    // a removal and a creation. A link, of either kind, is removed first. The old length is cut off only
-    // after the new bytes are in, since ext4 writes a file out at once that was emptied and filled again.
+    // a removal and a creation. A link, of either kind, is removed first. What the old file had beyond the
+    // new bytes is cut off only after they are in, since ext4 writes a file out at once that was emptied
+    // and filled again.
     int file = bytes.isEmpty() ? -1 : open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat facts {};
     if (file >= 0 && (fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_nlink != 1)) {
@@ -85,7 +98,8 @@ Status WriteFreshFile(const QString& path, QByteArrayView bytes) {
         file = -1;
     }
     if (file >= 0) {
-        const bool written = WriteAll(file, bytes) && ftruncate(file, bytes.size()) == 0;
+        const bool longer = facts.st_size > bytes.size();
+        const bool written = WriteAll(file, bytes) && (!longer || ftruncate(file, bytes.size()) == 0);
         if (CloseWritten(file, written))
             return {};
         return WriteFailure(path, qt_error_string());
@@ -137,4 +151,50 @@ std::optional<FileIdentity> IdentityOf(const QString& path) {
 bool IsSameFile(const QString& path, const QString& otherPath) {
     const std::optional<FileIdentity> one = IdentityOf(path);
     return one && one == IdentityOf(otherPath);
+}
+
+unsigned char FolderEntry::typeListed() const {
+    struct stat facts {};
+    if (m_type == DT_UNKNOWN && fstatat(m_folder, m_name, &facts, AT_SYMLINK_NOFOLLOW) == 0)
+        m_type = IFTODT(facts.st_mode);
+    return m_type;
+}
+
+bool FolderEntry::isPlainFile() const { return m_type == DT_REG; }
+
+bool FolderEntry::isLink() const { return typeListed() == DT_LNK; }
+
+unsigned char FolderEntry::typeFollowed() const {
+    if (m_followed < 0) {
+        const unsigned char listed = typeListed();
+        struct stat facts {};
+        if (listed != DT_LNK && listed != DT_UNKNOWN)
+            m_followed = listed;
+        else
+            m_followed =
+                fstatat(m_folder, m_name, &facts, 0) == 0 ? int{IFTODT(facts.st_mode)} : int{DT_UNKNOWN};
+    }
+    return static_cast<unsigned char>(m_followed);
+}
+
+bool FolderEntry::isFile() const { return typeFollowed() == DT_REG; }
+
+bool FolderEntry::isFolder() const { return typeFollowed() == DT_DIR; }
+
+std::error_code ListFolder(const char* folder, const std::function<bool(const FolderEntry&)>& visit) {
+    DIR* listing = opendir(folder);
+    if (!listing)
+        return {errno, std::generic_category()};
+    const auto closeListing = qScopeGuard([listing] { closedir(listing); });
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(listing);
+        if (!entry)
+            return errno == 0 ? std::error_code() : std::error_code(errno, std::generic_category());
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        if (!visit(FolderEntry(dirfd(listing), entry->d_name, entry->d_type)))
+            return {};
+    }
 }

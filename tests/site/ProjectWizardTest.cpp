@@ -14,6 +14,24 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
+TEST(ListedExtensions, AreItemsOfTheirOwnWithoutRegardToCase) {
+    const struct {
+        QString name, list;
+        bool listed;
+    } cases[] = {
+        {"INDEX.HTM", "*.gif;*.htm;", true}, {"index.htm", "*.HTML;*.gif;", false},
+        {"a.gif", "*.htm;*.gif", false},     {"notes", "*.htm;*.;", true},
+        {"notes", "*.htm;", false},          {"old.d/notes", "*.d/notes;", false},
+        {"a.tar.gz", "*.tar.gz;", false},    {"a.x", "*.x", false},
+        {"é.ÉTÉ", "*.été;", true},           {"a.txt", "x*.txt;", true},
+        {"a.b;C", "*.x;*.b;c;", true},       {"a.b;c", "*.b;", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HasListedExtension(c.name, c.list), c.listed) << c.name << " in " << c.list;
+        EXPECT_EQ(ListedExtensions(c.list).contains(c.name), c.listed) << c.name << " in " << c.list;
+    }
+}
+
 class ProjectWizard : public SiteTest {
 protected:
     void SetUp() override { QDir().mkpath(site()); }

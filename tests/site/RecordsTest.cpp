@@ -60,6 +60,20 @@ TEST_F(SiteRecords, KeepsEveryByteThatAChangeDoesNotConcern) {
               bytes.replace(655, 2, QByteArray::fromHex("0100")).replace(1370, 20, Filled("today", 20)));
 }
 
+TEST_F(SiteRecords, WritesTheDatesOfARunAndNoOtherChange) {
+    QByteArray bytes(4000, '#');
+    bytes.replace(2450, 250, Filled("a/b.htm", 250));
+    folder.write("site/Site.hxp", bytes);
+    ProjectFile file = project();
+    for (const int record : {3, 2, 5})
+        ASSERT_TRUE(file.storeLastPublished(record, "today"));
+    ASSERT_TRUE(file.remove({4, "a/b.htm"}));  // which waits for a save of the whole file
+    ASSERT_TRUE(file.saveDates());
+    for (const int record : {2, 3, 5})
+        bytes.replace((record - 1) * 800 + 570, 20, Filled("today", 20));
+    EXPECT_EQ(projectBytes(), bytes);
+}
+
 TEST_F(SiteRecords, RefusesAPathThatWouldBeReadBackAsAnother) {
     EXPECT_TRUE(ProjectFile::checkPath(QString(250, u'a')));
     for (const QString& path : QStringList{QString(251, u'a'), "Ω.htm", "a\\b.htm", " a.htm", "a.htm "})

@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <filesystem>
+
 namespace {
 
 using testing::ElementsAre;
@@ -57,6 +59,21 @@ TEST_F(Synchronization, FreesTheChosenRecordsAndFillsThemWithTheNewFiles) {
     EXPECT_EQ(projectBytes(), header + added(0) + kept + spared + added(1));
     EXPECT_THAT(hostCalls, testing::Contains("Plugin_CurrentProjectReload"));
     EXPECT_EQ(setting("SearchExtensions"), "*.htm;*.hxp;");
+}
+
+TEST_F(Synchronization, TakesForMissingWhatIsNoFileEvenIfItsFolderListsIt) {
+    writeFiles({{"a.htm", ""}, {"dir.htm/inner.htm", ""}, {"sub/b.htm", ""}});
+    namespace fs = std::filesystem;
+    fs::create_symlink("a.htm", site("link.htm").toStdString());
+    fs::create_symlink("nowhere.htm", site("broken.htm").toStdString());
+    fs::create_directory_symlink("dir.htm", site("dirlink.htm").toStdString());
+    openProject({"a.htm", "dir.htm", "link.htm", "broken.htm", "dirlink.htm", "A.HTM", "SUB/B.htm",
+                 "sub/gone.htm", "gone/a.htm"});
+    QStringList missing;
+    for (const ProjectEntry& entry :
+         ScanMissingFiles(project(), [](const ProjectEntry&, int) { return true; }))
+        missing << entry.relativePath;
+    EXPECT_THAT(missing, ElementsAre("dir.htm", "broken.htm", "dirlink.htm", "sub/gone.htm", "gone/a.htm"));
 }
 
 TEST_F(Synchronization, BlanksOnlyThePathOfARemovedFile) {
