@@ -37,10 +37,10 @@ public:
                 return;
             }
             item.file = std::move(*file);
-            item.dateText = m_host.Plugin_GetFileDate(FileTime::fromUnixSeconds(item.file.modified));
+            item.dateText = dateText(item.file.modified);
             if (!publishedDate.isEmpty() && TrimView(item.dateText) == publishedDate)
                 return;
-            item.sizeText = m_host.Plugin_GetFileSizeKBStr(item.file.size);
+            item.sizeText = sizeText(item.file.size);
             m_rows.insert(spelling, std::ssize(m_items));
         }
         m_items.push_back(std::move(item));
@@ -49,6 +49,21 @@ public:
     PublishItems takeItems() { return std::move(m_items); }
 
 private:
+    // Asked of the host once for each time and size: the files of a site share many of them.
+    const QString& dateText(qint64 modified) {
+        auto text = m_dateTexts.find(modified);
+        if (text == m_dateTexts.end())
+            text =
+                m_dateTexts.insert(modified, m_host.Plugin_GetFileDate(FileTime::fromUnixSeconds(modified)));
+        return *text;
+    }
+    const QString& sizeText(qint64 bytes) {
+        auto text = m_sizeTexts.find(bytes);
+        if (text == m_sizeTexts.end())
+            text = m_sizeTexts.insert(bytes, m_host.Plugin_GetFileSizeKBStr(bytes));
+        return *text;
+    }
+
     bool isSpelling(const QString& name, const QString& spelling) const {
         return QDir::cleanPath(m_projectFolder + name) == spelling;
     }
@@ -59,6 +74,8 @@ private:
     QSet<QString> m_names;
     QHash<QString, qsizetype> m_rows;  // by the path of their file, as it is spelt on disk
     PublishItems m_items;
+    QHash<qint64, QString> m_dateTexts;  // by the time of a file, in seconds
+    QHash<qint64, QString> m_sizeTexts;  // by its size in bytes
 };
 
 }  // namespace

@@ -189,7 +189,8 @@ Status PublishRun::transfer(const QString& source, const PublishItem& item, cons
 }
 
 bool PublishRun::countsAsPublished(const PublishItem& item) const {
-    return m_records.value(item.name).lastPublished == TrimView(item.dateText);
+    const auto record = m_records.constFind(item.name);
+    return (record == m_records.cend() ? QString() : record->lastPublished) == TrimView(item.dateText);
 }
 
 void PublishRun::storeDate(const PublishItem& item, const QString& date, ProjectFile& project) {
