@@ -70,8 +70,8 @@ Status PublishRun::publishAll(const PublishItems& items, PublishDestination& des
     Status going = destination.open(*project);
     for (auto item = items.begin(); going && item != items.end(); ++item)
         if ((going = checkCancel()))
-            going = publishOne(*item, std::next(item) == items.end() ? nullptr : &*std::next(item),
-                               destination, *project);
+            going = publishOne(*item, {std::next(item), items.end()}, destination, *project);
+    giveBackDates(*project);
     noteDatesStored(project->saveDates());
     return going;
 }
@@ -80,7 +80,7 @@ Status PublishRun::checkCancel() const {
     return m_keepGoing() ? Status() : Failure{"Publishing was cancelled."};
 }
 
-Status PublishRun::publishOne(const PublishItem& item, const PublishItem* next,
+Status PublishRun::publishOne(const PublishItem& item, std::span<const PublishItem> after,
                               PublishDestination& destination, ProjectFile& project) {
     ++m_reached;
     logLine(Printable(item.name) + " (" + item.sizeText + ")...");
@@ -94,8 +94,9 @@ Status PublishRun::publishOne(const PublishItem& item, const PublishItem* next,
             return entered;
         // Or a run with only the modified files would pass over what a broken transfer has left.
         if (!destination.keepsEarlierFile() && countsAsPublished(item))
-            storeDate(item, {}, project);
+            takeBackDate(item, after, project);
     }
+    const PublishItem* next = after.empty() ? nullptr : &after.front();
     const Status sent = source ? transfer(*source, item, next, destination) : source.failure();
     if (sent) {
         ++m_successes;
@@ -201,6 +202,32 @@ void PublishRun::storeDate(const PublishItem& item, const QString& date, Project
     // for those of the next files.
     noteDatesStored(date.isEmpty() ? project.saveLastPublished(record->record, date)
                                    : project.storeLastPublished(record->record, date));
+}
+
+void PublishRun::takeBackDate(const PublishItem& item, std::span<const PublishItem> after,
+                              ProjectFile& project) {
+    const auto record = m_records.constFind(item.name);
+    if (record == m_records.cend() || m_takenBackAhead.remove(record->record))
+        return;
+    // A date that is taken back is on disk before the file is sent again. Each write of one takes back
+    // those of the next files too, which a run that ends before it sends them gives back: only a run that
+    // is killed leaves them for the next to send again.
+    constexpr std::size_t TakenBackAtOnce = 64;
+    for (const PublishItem& coming : after.first(std::min(after.size(), TakenBackAtOnce - 1))) {
+        const auto comingRecord = m_records.constFind(coming.name);
+        if (comingRecord != m_records.cend() && countsAsPublished(coming) &&
+            !m_takenBackAhead.contains(comingRecord->record)) {
+            m_takenBackAhead.insert(comingRecord->record, comingRecord->lastPublished);
+            noteDatesStored(project.storeLastPublished(comingRecord->record, {}));
+        }
+    }
+    noteDatesStored(project.saveLastPublished(record->record, {}));
+}
+
+void PublishRun::giveBackDates(ProjectFile& project) {
+    for (auto taken = m_takenBackAhead.cbegin(); taken != m_takenBackAhead.cend(); ++taken)
+        noteDatesStored(project.storeLastPublished(taken.key(), taken.value()));
+    m_takenBackAhead.clear();
 }
 
 void PublishRun::noteDatesStored(const Status& stored) {

@@ -3,6 +3,8 @@
 #include "site/LineEnds.h"
 #include "site/PublishDestination.h"
 
+#include <span>
+
 /// What a run shows of itself. The run writes it; whoever watches takes what it needs, as often as it likes.
 struct PublishProgress {
     QString newLog;  // what was added to the log since the watcher last emptied this
@@ -25,9 +27,9 @@ public:
 private:
     // A failure of these three aborts the run.
     Status publishAll(const PublishItems& items, PublishDestination& destination);
-    /// `next` is the item to come, if any.
-    Status publishOne(const PublishItem& item, const PublishItem* next, PublishDestination& destination,
-                      ProjectFile& project);
+    /// `after` are the items to come.
+    Status publishOne(const PublishItem& item, std::span<const PublishItem> after,
+                      PublishDestination& destination, ProjectFile& project);
     Status checkCancel() const;
 
     struct Preparation {
@@ -46,6 +48,10 @@ private:
                     PublishDestination& destination);
     bool countsAsPublished(const PublishItem& item) const;
     void storeDate(const PublishItem& item, const QString& date, ProjectFile& project);
+    /// Takes back the date of a file that is about to be sent again, and those of the next files as well.
+    void takeBackDate(const PublishItem& item, std::span<const PublishItem> after, ProjectFile& project);
+    /// The dates taken back for files that were not sent after all stand as they did.
+    void giveBackDates(ProjectFile& project);
     void noteDatesStored(const Status& stored);
     bool logEnd(bool aborted);
 
@@ -62,6 +68,7 @@ private:
     std::function<bool()> m_keepGoing;
 
     QHash<QString, ProjectEntry> m_records;  // by relative path, as the run found them
+    QHash<int, QString> m_takenBackAhead;    // the dates of files not sent yet, by their records
     std::optional<std::pair<const PublishItem*, Preparation>> m_ahead;  // made ready during a transfer
     qint64 m_total = 0;
     qint64 m_reached = 0;

@@ -15,6 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
@@ -401,10 +402,21 @@ TEST_F(PublishingRun, StoresNoDateForAFileThatTheServerDidNotConfirm) {
 TEST_F(PublishingRun, TakesBackTheDateOfAFileWhoseSecondUploadBrokeOff) {
     const FtpServer server;
     addServer(entryFor(server));
-    openSite({{"a.gif", "a"}, {"crash.gif", "c"}, {"z.gif", "z"}});
+    openSite({{"a.gif", "a"}, {"b.gif", "b"}, {"crash.gif", "c"}, {"z.gif", "z"}});
     ASSERT_TRUE(publishLocally(out()));
+    // While a file is on its way, the project file on disk no longer says that it was published.
+    QStringList seen;
+    keepGoing = [&] {
+        for (const QString name : {"a.gif", "b.gif"})
+            if (!seen.contains(name) && server.commands("STOR").join(u' ').contains(name)) {
+                EXPECT_THAT(publishedPaths(), Not(Contains(name)));
+                seen << name;
+            }
+        return true;
+    };
     EXPECT_FALSE(publishRemotely());
-    EXPECT_THAT(publishedPaths(), ElementsAre("a.gif", "z.gif"));
+    EXPECT_THAT(seen, ElementsAre("a.gif", "b.gif"));
+    EXPECT_THAT(publishedPaths(), ElementsAre("a.gif", "b.gif", "z.gif"));
 }
 
 TEST_F(PublishingRun, StopsOnCancelWhileItWaitsForTheServer) {
