@@ -17,19 +17,6 @@ const char16_t* FindCrLf(const char16_t* from, const char16_t* end) {
     }
 }
 
-/// Calls `found` for each line of `data` that is not empty.
-template <class Found>
-void ForEachItem(QStringView data, Found found) {
-    data = TrimView(data);
-    const char16_t* const end = data.utf16() + data.size();
-    for (const char16_t* line = data.utf16(); line != end;) {
-        const char16_t* const lineEnd = FindCrLf(line, end);
-        if (lineEnd != line)
-            found(QStringView(line, lineEnd));
-        line = lineEnd == end ? end : lineEnd + 2;
-    }
-}
-
 }  // namespace
 
 QString BuildListHtml(QStringView data, const ListChoices& choices) {
@@ -51,17 +38,25 @@ QString BuildListHtml(QStringView data, const ListChoices& choices) {
         end = QString("</%1>\r\n").arg(name);
     }
 
-    // Measured first and written once: a list that grew as it went would be copied at every step of its
-    // growth, and a long one several times its size.
-    qsizetype size = start.size() + end.size();
-    ForEachItem(data, [&](QStringView line) { size += before.size() + line.size() + after.size(); });
-    QString html(size, Qt::Uninitialized);
+    // Room for the most that the list can need, so that it is written once and never moved: each item
+    // but the last takes at least three characters of `data`, one of its own and a CR LF. Pages that are
+    // not written take no memory.
+    data = TrimView(data);
+    const qsizetype mostItems = (data.size() + 2) / 3;
+    QString html(start.size() + data.size() + mostItems * (before.size() + after.size()) + end.size(),
+                 Qt::Uninitialized);
     QChar* at = std::ranges::copy(start, html.data()).out;
-    ForEachItem(data, [&](QStringView line) {
-        at = std::ranges::copy(before, at).out;
-        at = std::ranges::copy(line, at).out;
-        at = std::ranges::copy(after, at).out;
-    });
-    std::ranges::copy(end, at);
+    const char16_t* const dataEnd = data.utf16() + data.size();
+    for (const char16_t* line = data.utf16(); line != dataEnd;) {
+        const char16_t* const lineEnd = FindCrLf(line, dataEnd);
+        if (lineEnd != line) {
+            at = std::ranges::copy(before, at).out;
+            at = std::ranges::copy(QStringView(line, lineEnd), at).out;
+            at = std::ranges::copy(after, at).out;
+        }
+        line = lineEnd == dataEnd ? dataEnd : lineEnd + 2;
+    }
+    at = std::ranges::copy(end, at).out;
+    html.truncate(at - html.constData());
     return html;
 }
