@@ -39,8 +39,7 @@ QString BuildListHtml(QStringView data, const ListChoices& choices) {
     }
 
     // Room for the most that the list can need, so that it is written once and never moved: each item
-    // but the last takes at least three characters of `data`, one of its own and a CR LF. Pages that are
-    // not written take no memory.
+    // but the last takes at least three characters of `data`, one of its own and a CR LF.
     data = TrimView(data);
     const qsizetype mostItems = (data.size() + 2) / 3;
     QString html(start.size() + data.size() + mostItems * (before.size() + after.size()) + end.size(),
@@ -58,5 +57,6 @@ QString BuildListHtml(QStringView data, const ListChoices& choices) {
     }
     at = std::ranges::copy(end, at).out;
     html.truncate(at - html.constData());
+    html.squeeze();  // which gives back the room that was not used, in place
     return html;
 }
