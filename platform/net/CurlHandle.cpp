@@ -77,7 +77,7 @@ Status CurlHandle::perform() {
         m_givenUp = CURLE_OK;
         const CURLcode outcome = drive();
         m_outcome = m_givenUp == CURLE_OK ? outcome : m_givenUp;
-        m_holdsNextSocket = m_fileRead = m_awaitsDelivery = m_waitsOpen = false;
+        m_expectsSocket = m_holdsNextSocket = m_fileRead = m_awaitsDelivery = m_waitsOpen = false;
         m_meanwhile = nullptr;
         m_curl.multiRemoveHandle(m_multi, m_easy);
     }
@@ -99,7 +99,7 @@ CURLcode CurlHandle::drive() {
             return done->data.result;
 
         // About to open the announced socket, libcurl has none to wait on.
-        if (m_holdsNextSocket && !std::exchange(hurried, true))
+        if (m_expectsSocket && !std::exchange(hurried, true))
             continue;
         // libcurl now waits for the server, whose work what is done here overlaps.
         if (m_waitsOpen)
@@ -139,6 +139,7 @@ int CurlHandle::askWhetherToStop(void* handle, curl_off_t, curl_off_t, curl_off_
 int CurlHandle::noteSocket(void* handle, curl_socket_t socket, curlsocktype) {
     CurlHandle& self = *static_cast<CurlHandle*>(handle);
     self.m_sockets.insert(socket);
+    self.m_expectsSocket = false;
     if (std::exchange(self.m_holdsNextSocket, false)) {
         self.m_heldSocket = socket;
         SetCorked(socket, true);

@@ -28,9 +28,12 @@ public:
 
     /// Runs the transfer that the options describe.
     Status perform();
-    /// What libcurl writes to the next socket that it opens waits for `releaseSocket`, or a fifth of a
-    /// second.
-    void holdBackNextSocket() { m_holdsNextSocket = true; }
+    /// libcurl is about to open a socket. With `holdBack`, what it writes to it waits for `releaseSocket`, or
+    /// a fifth of a second.
+    void expectSocket(bool holdBack) {
+        m_expectsSocket = true;
+        m_holdsNextSocket = holdBack;
+    }
     void releaseSocket();
     /// To be called as the last bytes of an FTP upload are handed over; the wait for the server to store them
     /// then begins as the data connection closes. Over TLS, libcurl would close it with them still on their
@@ -40,8 +43,8 @@ public:
         m_fileRead = true;
         m_awaitsDelivery = overTls;
     }
-    /// For the next transfer, which `work` must outlive. It is offered the waits from `openWaits` on, and the
-    /// wait for the delivery.
+    /// For the next transfer, which `work` must outlive. It is offered the wait for the delivery, and the
+    /// waits before it from `openWaits` on where that is called.
     void offerWaits(const Meanwhile* work) { m_meanwhile = work; }
     /// To be called when the command has gone out that keeps the server longest.
     void openWaits() { m_waitsOpen = true; }
@@ -73,6 +76,7 @@ private:
     CURL* m_easy;
     CURLM* m_multi;
     std::set<curl_socket_t> m_sockets;
+    bool m_expectsSocket = false;
     bool m_holdsNextSocket = false;
     curl_socket_t m_heldSocket = CURL_SOCKET_BAD;
     bool m_fileRead = false;

@@ -38,22 +38,29 @@ struct NVInternetSession::Dialogue {
     CurlHandle* curl = nullptr;
     QByteArray refusal;  // the latest reply if it is one, which says more than libcurl's own text
 
-    static int note(CURL*, curl_infotype kind, char* text, size_t size, void* target) {
+    /// libcurl hands each line of the server's replies to its header callback.
+    static size_t reply(char* text, size_t, size_t size, void* target) {
         Dialogue& dialogue = *static_cast<Dialogue*>(target);
         const QByteArrayView line(text, static_cast<qsizetype>(size));
         // libcurl begins the TLS handshake on the data connection before it has said what that is for,
         // whereupon some servers close it. So the connection stays quiet until the command has gone out.
-        if (kind == CURLINFO_HEADER_IN && (line.startsWith("227") || line.startsWith("229")))
-            dialogue.curl->holdBackNextSocket();
-        else if (kind == CURLINFO_HEADER_OUT && line.startsWith("STOR")) {
+        if (line.startsWith("227") || line.startsWith("229"))
+            dialogue.curl->expectSocket(dialogue.session.m_overTls);
+        if (line.startsWith("234"))  // to AUTH
+            dialogue.session.m_overTls = true;
+        dialogue.refusal = line.startsWith('4') || line.startsWith('5') ? line.toByteArray() : QByteArray();
+        return size;
+    }
+
+    /// Only its debugging output tells when a command has gone out. Since libcurl then formats every note
+    /// that it makes, that is asked for only over TLS, where the data connection waits for the command.
+    static int note(CURL*, curl_infotype kind, char* text, size_t size, void* target) {
+        const Dialogue& dialogue = *static_cast<Dialogue*>(target);
+        if (kind == CURLINFO_HEADER_OUT &&
+            QByteArrayView(text, static_cast<qsizetype>(size)).startsWith("STOR")) {
             dialogue.curl->releaseSocket();
             dialogue.curl->openWaits();  // the server now creates the file
         }
-        if (kind == CURLINFO_HEADER_IN && line.startsWith("234"))  // to AUTH
-            dialogue.session.m_overTls = true;
-        if (kind == CURLINFO_HEADER_IN)
-            dialogue.refusal =
-                line.startsWith('4') || line.startsWith('5') ? line.toByteArray() : QByteArray();
         return 0;
     }
 };
@@ -190,9 +197,10 @@ Result<CurlHandle*> NVInternetSession::ftpHandle() {
         curl.set(CURLOPT_PASSWORD, m_login.password.toUtf8().constData());
     }
     curl.set(CURLOPT_FTP_CREATE_MISSING_DIRS, long{CURLFTP_CREATE_DIR});
+    curl.set(CURLOPT_HEADERFUNCTION, &Dialogue::reply);
+    curl.set(CURLOPT_HEADERDATA, m_dialogue.get());
     curl.set(CURLOPT_DEBUGFUNCTION, &Dialogue::note);
     curl.set(CURLOPT_DEBUGDATA, m_dialogue.get());
-    curl.set(CURLOPT_VERBOSE, 1L);
     curl.set(CURLOPT_WRITEFUNCTION, &Discard);
     curl.set(CURLOPT_READFUNCTION, &Upload::readNext);
     m_servesLogin = true;
@@ -208,6 +216,7 @@ Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload,
     // With its first "/" encoded too, the path starts at the root and not at the login folder.
     const QByteArray url = m_serverUrl + '/' + QUrl::toPercentEncoding(remotePath);
     curl.set(CURLOPT_URL, url.constData());
+    curl.set(CURLOPT_VERBOSE, long{m_overTls});
     // Each undoes the other.
     curl.set(upload ? CURLOPT_NOBODY : CURLOPT_UPLOAD, 0L);
     curl.set(upload ? CURLOPT_UPLOAD : CURLOPT_NOBODY, 1L);
