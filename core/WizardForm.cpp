@@ -26,10 +26,30 @@ Status ShowPreviewPage(WebBrowser* browser, const QString& page) {
     return written ? browser->Navigate(QUrl::fromLocalFile(path)) : written;
 }
 
+/// Qt makes the size that a widget with a wrapping layout prefers as high as the layout needs at the
+/// width that it prefers, and so lays out every text of the pages again at a width of its own for each
+/// page and once more for the stack. That height serves nothing here: the form is made as high as its
+/// pages need at its own width, and the layouts that hold the stack take its heights for the width that
+/// they give it. The stack and its pages prefer the size of their layouts instead.
+template <typename Base>
+class PreferringLayoutSize : public Base {
+public:
+    using Base::Base;
+
+    QSize sizeHint() const override {
+        const QLayout* layout = this->layout();
+        if (!layout || !layout->hasHeightForWidth())
+            return Base::sizeHint();
+        this->ensurePolished();
+        const QMargins margins = this->contentsMargins();
+        return layout->sizeHint() + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    }
+};
+
 }  // namespace
 
 WizardForm::WizardForm(const QString& name, const QString& caption, const QString& picture)
-    : Form(name, caption), m_stack(new QStackedWidget) {
+    : Form(name, caption), m_stack(new PreferringLayoutSize<QStackedWidget>) {
     setWidthInCharacters(WizardCharacters);
 
     auto* frame = new QVBoxLayout(this);
@@ -61,7 +81,7 @@ QWidget* WizardForm::createHeader(const QString& picture) {
 void WizardForm::addPage(int page, const PageInfo& info, const Item& content) {
     // The first page that the stack is given is shown at once, and an empty one costs nothing to show while
     // the form is still hidden. A page with its controls would be laid out there in vain.
-    auto* panel = Named<QWidget>(ElementName("picFrame", page));
+    auto* panel = Named<PreferringLayoutSize<QWidget>>(ElementName("picFrame", page));
     m_stack->addWidget(panel);
     Padded{content}.becomeContentOf(panel);
     m_pages[page] = {info, panel};
