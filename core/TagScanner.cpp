@@ -60,7 +60,8 @@ std::optional<Piece> TagScanner::next() {
     return takeTag();
 }
 
-Piece TagScanner::take(PieceKind kind, qsizetype end) {
+// Inline, as is startsMarkup: they run for every piece, and a call costs about as much as they do.
+inline Piece TagScanner::take(PieceKind kind, qsizetype end) {
     const qsizetype start = std::exchange(m_position, end);
     return {.kind = kind, .start = start, .text = m_page.sliced(start, end - start)};
 }
@@ -94,7 +95,7 @@ Piece TagScanner::takeTag() {
     return tag;
 }
 
-bool TagScanner::startsMarkup(qsizetype position) const {
+inline bool TagScanner::startsMarkup(qsizetype position) const {
     if (m_page[position] != u'<')
         return false;
     const QChar second = at(position + 1);

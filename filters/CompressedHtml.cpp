@@ -2,6 +2,12 @@
 
 #include "core/TagScanner.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+
 namespace {
 
 /// Writes over the text that it is made from. Compressing never lengthens what it has read, so the writing
@@ -15,11 +21,31 @@ public:
     /// Adds the text with one space for each run of white space; with `afterSpace`, a run at its start gives
     /// none.
     void addCollapsed(QStringView text, bool afterSpace) {
-        for (const QChar character : text) {
-            const bool space = IsHtmlSpace(character);
-            *m_end = space ? QChar(u' ') : character;
-            m_end += !(space && afterSpace);
-            afterSpace = space;
+        const QChar* from = text.begin();
+        while (from != text.end()) {
+#ifdef __SSE2__
+            // Eight characters at a time while their only white space is single spaces, which stay as they
+            // are.
+            for (; text.end() - from >= 8; from += 8, m_end += 8) {
+                const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+                const auto where = [&](char16_t unit) {
+                    return static_cast<unsigned>(
+                        _mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(unit)))));
+                };
+                const unsigned blanks = where(u' ');
+                if ((where(u'\t') | where(u'\r') | where(u'\n')) != 0 ||
+                    (blanks & (blanks << 2 | (afterSpace ? 3U : 0U))) != 0)
+                    break;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(m_end), units);
+                afterSpace = blanks >> 14 != 0;
+            }
+#endif
+            for (const QChar* stop = std::min(from + 8, text.end()); from != stop; ++from) {
+                const bool space = IsHtmlSpace(*from);
+                *m_end = space ? QChar(u' ') : *from;
+                m_end += !(space && afterSpace);
+                afterSpace = space;
+            }
         }
     }
 

@@ -75,6 +75,10 @@ void Document::replaceSelection(const QString& text) {
 
 QByteArray Document::bytes() const { return EncodeText(m_text, m_encoding, m_lineEnd); }
 
+bool Document::writeBytes(const std::function<bool(QByteArrayView)>& write) const {
+    return EncodeText(m_text, m_encoding, m_lineEnd, write);
+}
+
 Status Document::saveAs(const QString& path) {
     Status saved = WriteFile(path, bytes());
     if (saved) {

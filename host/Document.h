@@ -41,6 +41,8 @@ public:
 
     /// With the line ends and the encoding that it was opened with.
     QByteArray bytes() const;
+    /// The same, handed to `write` a block at a time. False when `write` refused one.
+    bool writeBytes(const std::function<bool(QByteArrayView)>& write) const;
     Encoding encoding() const { return m_encoding; }
     /// A text that the code page cannot hold is saved as marked UTF-8, and the document is UTF-8 from then
     /// on.

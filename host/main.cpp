@@ -25,11 +25,18 @@ int Exit(ExitStatus status, const QString& reason) {
     return status;
 }
 
-int Print(const QByteArray& bytes) {
-    const bool written =
-        std::fwrite(bytes.constData(), 1, bytes.size(), stdout) == static_cast<size_t>(bytes.size());
+bool Write(QByteArrayView bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == static_cast<size_t>(bytes.size());
+}
+
+int Printed(bool written) {
     return written && std::fflush(stdout) == 0 ? Done : Exit(NotDone, "The output could not be written.");
 }
+
+int Print(QByteArrayView bytes) { return Printed(Write(bytes)); }
+
+// A block at a time: a large document would otherwise be held once more, as its bytes.
+int Print(const Document& document) { return Printed(document.writeBytes(Write)); }
 
 // Qt complains on every start when the session has no runtime folder, and then makes do with a shared one.
 void GiveQtARuntimeFolder() {
@@ -92,7 +99,7 @@ int RunMember(const CommandLine& line, const Plugin& plugin, Workspace& workspac
     if (!started)
         return Exit(NotDone, started.reason());
     WarnOfCopiedPicture();
-    const int printed = workspace.current() ? Print(workspace.current()->bytes()) : Done;
+    const int printed = workspace.current() ? Print(*workspace.current()) : Done;
     return *started ? printed : NotDone;
 }
 

@@ -86,32 +86,55 @@ std::optional<DecodedText> DecodeWideText(QByteArrayView bytes) {
     return DecodedText{std::move(text), *encoding};
 }
 
-/// Decodes valid UTF-8 to `out`, which has room for as many characters as there are bytes. Qt is given only
-/// what is not ASCII: a line of a few dozen bytes takes it several times as long, as it decodes much of a
-/// short text one byte at a time.
-QChar* AppendUtf8(QStringDecoder& decoder, QByteArrayView bytes, QChar* out) {
+/// Decodes valid UTF-8 to `out`, with every CR LF, lone CR and lone LF as `lineEnd`, and counts those. `out`
+/// has room for as many characters as there are bytes, times the length of `lineEnd` where that is longer
+/// than one. Qt is given only what is not ASCII: a line of a few dozen bytes takes it several times as long,
+/// as it decodes much of a short text one byte at a time. The line ends are sought in the same pass: a search
+/// of each line apart costs more than its decoding.
+QChar* AppendUtf8(QStringDecoder& decoder, QByteArrayView bytes, QStringView lineEnd, LineEndCounts& counts,
+                  QChar* out) {
+    const auto isLineEnd = [](char byte) { return byte == '\r' || byte == '\n'; };
     const char* from = bytes.begin();
     const char* const end = bytes.end();
+    bool first = true;
     while (from != end) {
+        // The mark is dropped where Qt's decoder would drop it: at the start of the first line that has any
+        // characters.
+        if (first && !isLineEnd(*from)) {
+            first = false;
+            if (QByteArrayView(from, end).startsWith(ByteOrderMark)) {
+                from += std::size(ByteOrderMark) - 1;
+                continue;
+            }
+        }
 #ifdef __SSE2__
         for (; end - from >= 16; from += 16, out += 16) {
             const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            // The characters are written whole; those from the first byte that is not ASCII on are written
-            // over again.
+            // The characters are written whole; those from the first line end or byte that is not ASCII on
+            // are written over again.
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(units, _mm_setzero_si128()));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8),
                              _mm_unpackhi_epi8(units, _mm_setzero_si128()));
-            if (const auto others = static_cast<unsigned>(_mm_movemask_epi8(units))) {
+            const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(units, _mm_set1_epi8('\r')),
+                                              _mm_cmpeq_epi8(units, _mm_set1_epi8('\n')));
+            if (const auto others = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(units, ends)))) {
                 from += std::countr_zero(others);
                 out += std::countr_zero(others);
                 break;
             }
         }
 #endif
-        for (; from != end && static_cast<unsigned char>(*from) < 0x80; ++from)
+        for (; from != end && static_cast<unsigned char>(*from) < 0x80 && !isLineEnd(*from); ++from)
             *out++ = QChar(char16_t{static_cast<unsigned char>(*from)});
         if (from == end)
             break;
+        if (isLineEnd(*from)) {
+            const qsizetype size = *from == '\r' && end - from > 1 && from[1] == '\n' ? 2 : 1;
+            counts.add(QChar::fromLatin1(*from), size);
+            out = std::copy(lineEnd.begin(), lineEnd.end(), out);
+            from += size;
+            continue;
+        }
         // Valid UTF-8 has no ASCII within a character, so these are whole characters.
         const char* ascii =
             std::find_if(from, end, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
@@ -121,32 +144,73 @@ QChar* AppendUtf8(QStringDecoder& decoder, QByteArrayView bytes, QChar* out) {
     return out;
 }
 
-/// Encodes text as UTF-8 to `out`: runs of ASCII are narrowed here, and only the rest goes through Qt, for
-/// the same reason.
-char* AppendAsUtf8(QStringEncoder& encoder, QStringView text, char* out) {
+/// Encodes text as UTF-8 to `out`, with every CR LF, lone CR and lone LF as `lineEnd`: runs of ASCII are
+/// narrowed here, and only the rest goes through Qt, for the same reasons.
+char* AppendAsUtf8(QStringEncoder& encoder, QStringView text, QByteArrayView lineEnd, char* out) {
+    const auto isLineEnd = [](char16_t unit) { return unit == u'\r' || unit == u'\n'; };
     const char16_t* from = text.utf16();
     const char16_t* const end = from + text.size();
     while (from != end) {
 #ifdef __SSE2__
-        const __m128i others = _mm_set1_epi16(static_cast<short>(0xFF80));
         for (; end - from >= 16; from += 16, out += 16) {
+            // The first of the characters that are not ASCII or end a line, and those after it, are written
+            // over again.
+            const auto plain = [](__m128i units) {
+                const __m128i ascii = _mm_cmpeq_epi16(
+                    _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))), _mm_setzero_si128());
+                const __m128i ends = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\r')),
+                                                  _mm_cmpeq_epi16(units, _mm_set1_epi16('\n')));
+                return _mm_andnot_si128(ends, ascii);
+            };
             const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
             const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 8));
-            const __m128i high = _mm_and_si128(_mm_or_si128(first, second), others);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF)
-                break;
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
+            const auto others =
+                ~static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(plain(first), plain(second)))) &
+                0xFFFF;
+            if (others) {
+                from += std::countr_zero(others);
+                out += std::countr_zero(others);
+                break;
+            }
         }
 #endif
-        for (; from != end && *from < 0x80; ++from)
+        for (; from != end && *from < 0x80 && !isLineEnd(*from); ++from)
             *out++ = static_cast<char>(*from);
         if (from == end)
             break;
+        if (isLineEnd(*from)) {
+            from += *from == u'\r' && end - from > 1 && from[1] == u'\n' ? 2 : 1;
+            out = std::copy(lineEnd.begin(), lineEnd.end(), out);
+            continue;
+        }
         // The run ends only at ASCII, so that no pair of surrogates is cut apart.
         const char16_t* ascii = std::find_if(from, end, [](char16_t unit) { return unit < 0x80; });
         out = encoder.appendToBuffer(out, QStringView(from, ascii));
         from = ascii;
     }
+    return out;
+}
+
+/// Room for the most that the text can take.
+qsizetype MostEncoded(const QStringEncoder& encoder, qsizetype size, QStringView lineEnd) {
+    return encoder.requiredSpace(size * std::max<qsizetype>(lineEnd.size(), 1));
+}
+
+/// Encodes the text, with every CR LF, lone CR and lone LF as `lineEnd`, to `out`, which has the room that
+/// MostEncoded tells.
+char* AppendEncoded(const UnicodeForm& form, QStringEncoder& encoder, QStringView text, QStringView lineEnd,
+                    char* out) {
+    if (form.converter == QStringConverter::Utf8)
+        return AppendAsUtf8(encoder, text, QByteArray(encoder(lineEnd)), out);
+    const auto encode = [&](QStringView part) { out = encoder.appendToBuffer(out, part); };
+    qsizetype encoded = 0;
+    ForEachLineEnd(text, [&](qsizetype at, qsizetype size) {
+        encode(text.sliced(encoded, at - encoded));
+        encode(lineEnd);
+        encoded = at + size;
+    });
+    encode(text.sliced(encoded));
     return out;
 }
 
@@ -238,27 +302,23 @@ DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
     QString text(bytes.size() * std::max<qsizetype>(lineEnd.size(), 1), Qt::Uninitialized);
     PrepareLargeBlock(text.data(), text.size() * qsizetype{sizeof(QChar)});
     QChar* end = text.data();
-    bool first = true;
-    const auto decode = [&](QByteArrayView part) {
-        if (part.isEmpty())
-            return;
-        // The mark is dropped where Qt's decoder would drop it: at the start of the first part that it is
-        // given.
-        if (std::exchange(first, false) && isUtf8 && part.startsWith(ByteOrderMark))
-            part = part.sliced(std::size(ByteOrderMark) - 1);
-        end = isUtf8 ? AppendUtf8(decoder, part, end)
-                     : std::transform(part.begin(), part.end(), end,
-                                      [](char byte) { return FromAnsi(static_cast<unsigned char>(byte)); });
-    };
-    qsizetype decoded = 0;
     LineEndCounts counts;
-    ForEachLineEnd(bytes, [&](qsizetype at, qsizetype size) {
-        counts.add(QChar::fromLatin1(bytes[at]), size);
-        decode(bytes.sliced(decoded, at - decoded));
-        end = std::copy(lineEnd.begin(), lineEnd.end(), end);
-        decoded = at + size;
-    });
-    decode(bytes.sliced(decoded));
+    if (isUtf8) {
+        end = AppendUtf8(decoder, bytes, lineEnd, counts, end);
+    } else {
+        const auto decode = [&](QByteArrayView part) {
+            end = std::transform(part.begin(), part.end(), end,
+                                 [](char byte) { return FromAnsi(static_cast<unsigned char>(byte)); });
+        };
+        qsizetype decoded = 0;
+        ForEachLineEnd(bytes, [&](qsizetype at, qsizetype size) {
+            counts.add(QChar::fromLatin1(bytes[at]), size);
+            decode(bytes.sliced(decoded, at - decoded));
+            end = std::copy(lineEnd.begin(), lineEnd.end(), end);
+            decoded = at + size;
+        });
+        decode(bytes.sliced(decoded));
+    }
     text.truncate(end - text.data());
     if (!isUtf8)
         return {std::move(text), Encoding::Ansi, counts};
@@ -288,22 +348,39 @@ QByteArray EncodeText(QStringView text, Encoding encoding, QStringView lineEnd) 
     const UnicodeForm& form = FormOf(encoding);
     QStringEncoder encoder(form.converter, QStringEncoder::Flag::Stateless);
     const QByteArrayView mark(form.mark);
-    QByteArray bytes(mark.size() +
-                         encoder.requiredSpace(text.size() * std::max<qsizetype>(lineEnd.size(), 1)),
-                     Qt::Uninitialized);
+    QByteArray bytes(mark.size() + MostEncoded(encoder, text.size(), lineEnd), Qt::Uninitialized);
     PrepareLargeBlock(bytes.data(), bytes.size());
-    char* end = std::copy(mark.begin(), mark.end(), bytes.data());
-    const bool isUtf8 = form.converter == QStringConverter::Utf8;
-    const auto encode = [&](QStringView part) {
-        end = isUtf8 ? AppendAsUtf8(encoder, part, end) : encoder.appendToBuffer(end, part);
-    };
-    qsizetype encoded = 0;
-    ForEachLineEnd(text, [&](qsizetype at, qsizetype size) {
-        encode(text.sliced(encoded, at - encoded));
-        encode(lineEnd);
-        encoded = at + size;
-    });
-    encode(text.sliced(encoded));
+    char* end =
+        AppendEncoded(form, encoder, text, lineEnd, std::copy(mark.begin(), mark.end(), bytes.data()));
     bytes.truncate(end - bytes.data());
     return bytes;
+}
+
+bool EncodeText(QStringView text, Encoding encoding, QStringView lineEnd,
+                const std::function<bool(QByteArrayView)>& write) {
+    // Text that Windows-1252 cannot hold makes the whole file UTF-8, which only its end can tell.
+    if (encoding == Encoding::Ansi)
+        return write(EncodeText(text, encoding, lineEnd));
+
+    // Enough characters for each block to be worth its writing, few enough for it to stay in the cache.
+    constexpr qsizetype BlockSize = 64 * 1024;
+    const UnicodeForm& form = FormOf(encoding);
+    QStringEncoder encoder(form.converter, QStringEncoder::Flag::Stateless);
+    QByteArrayView mark(form.mark);
+    QByteArray block;
+    for (qsizetype start = 0; start < text.size() || !mark.isEmpty();) {
+        qsizetype end = std::min(start + BlockSize, text.size());
+        // No CR LF and no pair of surrogates is cut apart.
+        while (end < text.size() && (text[end - 1] == u'\r' || text[end - 1].isHighSurrogate()))
+            ++end;
+        const QStringView part = text.sliced(start, end - start);
+        block.resize(mark.size() + MostEncoded(encoder, part.size(), lineEnd));
+        const char* written =
+            AppendEncoded(form, encoder, part, lineEnd, std::copy(mark.begin(), mark.end(), block.data()));
+        if (!write(QByteArrayView(block.constData(), written)))
+            return false;
+        mark = {};
+        start = end;
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /// Windows-1252. Its five unassigned bytes stand for the control characters of the same number,
@@ -58,3 +59,7 @@ DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd);
 QByteArray EncodeText(QStringView text, Encoding encoding);
 /// The same, with every CR LF, lone CR and lone LF written as `lineEnd`.
 QByteArray EncodeText(QStringView text, Encoding encoding, QStringView lineEnd);
+/// The same, handed to `write` a block at a time, so that a large text is not held a second time. Stops at
+/// the first block that `write` refuses, and tells whether it took them all.
+bool EncodeText(QStringView text, Encoding encoding, QStringView lineEnd,
+                const std::function<bool(QByteArrayView)>& write);

@@ -85,8 +85,13 @@ void AssignWithLineEnds(QString& target, QStringView text, QStringView lineEnd) 
     }
     QChar* end = target.data();
     qsizetype copied = 0;
+    // Lines that end so already are copied together, but only as many as the search has just read: what it
+    // has left in the cache costs a fraction to read again.
+    constexpr qsizetype Cached = 16 * 1024;
     ForEachLineEnd(text, [&](qsizetype at, qsizetype ending) {
-        if (ending == lineEnd.size() && std::equal(lineEnd.begin(), lineEnd.end(), text.begin() + at))
+        const bool same =
+            ending == lineEnd.size() && std::equal(lineEnd.begin(), lineEnd.end(), text.begin() + at);
+        if (same && at - copied < Cached)
             return;
         end = std::copy(text.begin() + copied, text.begin() + at, end);
         end = std::copy(lineEnd.begin(), lineEnd.end(), end);

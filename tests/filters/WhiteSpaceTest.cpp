@@ -4,6 +4,8 @@
 #include "tests/support/Printers.h"
 #include "tests/support/Programs.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 /// Lines end with LF here.
@@ -58,6 +60,15 @@ TEST(Compress, LeavesOneSpaceBetweenWordsEvenAcrossTags) {
     };
     for (const auto& [page, expected] : cases)
         EXPECT_EQ(Compressed(page), ToCrLf(QString(expected))) << page;
+}
+
+TEST(Compress, CollapsesEachRunOfWhiteSpaceWhereverItLiesInTheBlocksThatAreReadAtOnce) {
+    for (qsizetype at = 0; at < 20; ++at)
+        for (const QString run : {" ", "  ", "\t", " \r\n ", "          "}) {
+            const QString words = "x" + QString(at, u'a') + run + QString(at % 9, u'b') + run + "c";
+            const QString expected = QString(words).replace(QRegularExpression("[ \t\r\n]+"), " ");
+            EXPECT_EQ(CompressHtml(words + "<B>").value_or("(stopped)"), expected + "<B>") << at << run;
+        }
 }
 
 TEST(WhiteSpaceFilters, KeepVerbatimContentsExactly) {

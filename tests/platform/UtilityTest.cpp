@@ -107,9 +107,38 @@ TEST(Encoding, ConvertsUtf8WhereverItsCharactersLieInTheBlocksThatAreConvertedAt
     // The mark at the start is no character of the text, and one further on is.
     const std::pair<QByteArray, QString> marks[] = {{"\xEF\xBB\xBF\xEF\xBB\xBF\xC3\xA9", u"\uFEFFé"_s},
                                                     {"a\n\xEF\xBB\xBF", u"a\r\n\uFEFF"_s},
+                                                    {"\n\xEF\xBB\xBF<", u"\r\n<"_s},
                                                     {"\xC3\xA9\xEF\xBB\xBF", u"é\uFEFF"_s}};
     for (const auto& [file, text] : marks)
         EXPECT_EQ(DecodeText(file, CrLf).text, text) << file.toHex().toStdString();
+}
+
+TEST(Encoding, WritesALargeTextInBlocksThatJoinToWhatItWritesAtOnce) {
+    // Each block may end at any of the places in the pattern.
+    const QString pattern = u"ab\r\n😀\r\ré\n"_s;
+    for (qsizetype offset = 0; offset < pattern.size(); ++offset) {
+        const QString text = QString(offset, u'x') + pattern.repeated(20'000);
+        for (const Encoding encoding : {Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Ansi,
+                                        Encoding::Utf16BEWithMark, Encoding::Utf32LEWithMark})
+            for (const QStringView lineEnd : {QStringView(u"\n"), QStringView(CrLf)}) {
+                QByteArray joined;
+                int blocks = 0;
+                EXPECT_TRUE(EncodeText(text, encoding, lineEnd, [&](QByteArrayView block) {
+                    joined += block;
+                    ++blocks;
+                    return true;
+                }));
+                // Not printed when they differ: each is a few hundred kilobytes.
+                EXPECT_TRUE(joined == EncodeText(text, encoding, lineEnd)) << offset << ' ' << int(encoding);
+                EXPECT_EQ(blocks > 1, encoding != Encoding::Ansi);
+            }
+    }
+    int calls = 0;
+    EXPECT_FALSE(EncodeText(pattern.repeated(20'000), Encoding::Utf8, u"\n", [&](QByteArrayView) {
+        ++calls;
+        return false;
+    }));
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(Encoding, EveryFileSurvivesTheWayBack) {
