@@ -56,8 +56,26 @@ public:
         return {};
     }
 
-    Status put(const QString& source, const PublishItem& item, const std::function<void(int)>&,
-               const Meanwhile&) override {
+    void send(const PublishSource& source, const PublishItem& item) override {
+        m_sent = {source.path, &item};
+    }
+
+    Status finish(const std::function<void(int)>&) override {
+        if (!m_sent)
+            return Failure{"No file was sent."};
+        const auto [source, item] = *std::exchange(m_sent, std::nullopt);
+        return copy(source, *item);
+    }
+
+    bool withdraw() override {
+        m_sent.reset();
+        return true;
+    }
+
+    bool keepsEarlierFile() const override { return true; }
+
+private:
+    Status copy(const QString& source, const PublishItem& item) {
         const QString destination = m_root + item.name;
         // Most destinations are new, and then one look is enough.
         const std::optional<FileIdentity> existing = IdentityOf(destination);
@@ -70,9 +88,6 @@ public:
         return m_host.Plugin_CopyFile(source, destination);
     }
 
-    bool keepsEarlierFile() const override { return true; }
-
-private:
     bool isProjectFile(const QString& path) {
         const std::optional<FileIdentity> identity = IdentityOf(path);
         return identity && projectFiles().contains(*identity);
@@ -107,7 +122,8 @@ private:
     const HostObject& m_host;
     QString m_root;
     QString m_current;
-    QSet<QString> m_cleared;  // the folders without leftovers
+    std::optional<std::pair<QString, const PublishItem*>> m_sent;  // the source, and the item
+    QSet<QString> m_cleared;                                       // the folders without leftovers
     QString m_projectPath;
     QStringList m_projectPaths;  // relative, one for each record in use
     std::optional<std::set<FileIdentity>> m_projectFiles;
@@ -152,10 +168,14 @@ public:
         return {};
     }
 
-    Status put(const QString& source, const PublishItem& item, const std::function<void(int)>& onProgress,
-               const Meanwhile& meanwhile) override {
-        return m_session.PutFile(source, GetFileName(item.name), onProgress, meanwhile);
+    void send(const PublishSource& source, const PublishItem& item) override {
+        m_session.SendFile(source.path, GetFileName(item.name), source.bytes);
     }
+    Status finish(const std::function<void(int)>& onProgress) override {
+        return m_session.FinishFile(onProgress);
+    }
+    bool sendsAhead() const override { return true; }
+    bool withdraw() override { return m_session.WithdrawFile(); }
 
     bool keepsEarlierFile() const override { return false; }
     bool isLost() const override { return !m_session.isConnected(); }

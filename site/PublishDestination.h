@@ -5,6 +5,13 @@
 #include "site/PublishList.h"
 
 #include <memory>
+#include <optional>
+
+/// What is sent of an item: its file, or its publishing copy with the bytes written to it.
+struct PublishSource {
+    QString path;
+    std::optional<QByteArray> bytes;  // what goes, even if a later copy is written over the file meanwhile
+};
 
 /// Where a run puts its files. The reason of a failure is written for the log.
 class PublishDestination {
@@ -15,13 +22,20 @@ public:
     virtual Status open(const ProjectFile& /*project*/) { return {}; }
     /// `folder` is relative, and empty for the top. What is missing of it is created.
     virtual Status enterFolder(const QString& folder) = 0;
-    /// Stores the bytes of `source`, which is the item's file or its publishing copy, under the item's name.
-    /// `meanwhile` is offered the waits for the far end, if there are any.
-    virtual Status put(const QString& source, const PublishItem& item,
-                       const std::function<void(int percent)>& onProgress, const Meanwhile& meanwhile) = 0;
-    /// Whether a `put` that fails or is broken off leaves the file that was there before as it was.
+    /// Begins to store the source under the item's name. `finish` tells how that went; the item must outlive
+    /// it.
+    virtual void send(const PublishSource& source, const PublishItem& item) = 0;
+    /// How the earliest item sent and not finished went, once it has. `onProgress` is told how far it has
+    /// come.
+    virtual Status finish(const std::function<void(int percent)>& onProgress) = 0;
+    /// Whether the next items of the same folder may be sent while the last is on its way. Each follows only
+    /// if those before it arrive; otherwise it waits for its own `finish`.
+    virtual bool sendsAhead() const { return false; }
+    /// Takes back the item sent last and not finished, and breaks it off. True when none of it had gone.
+    virtual bool withdraw() { return true; }
+    /// Whether a file sent that fails or is broken off leaves the file that was there before as it was.
     virtual bool keepsEarlierFile() const = 0;
-    /// After a failed `put`: whether it would be of no use to try another file.
+    /// After a file that failed: whether it would be of no use to try another.
     virtual bool isLost() const { return false; }
 };
 

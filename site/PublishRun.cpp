@@ -71,6 +71,8 @@ Status PublishRun::publishAll(const PublishItems& items, PublishDestination& des
     for (auto item = items.begin(); going && item != items.end(); ++item)
         if ((going = checkCancel()))
             going = publishOne(*item, {std::next(item), items.end()}, destination, *project);
+    while (!m_sentAhead.empty())  // the run ended before them
+        withdrawAhead(destination);
     giveBackDates(*project);
     noteDatesStored(project->saveDates());
     return going;
@@ -86,18 +88,19 @@ Status PublishRun::publishOne(const PublishItem& item, std::span<const PublishIt
     logLine(Printable(item.name) + " (" + item.sizeText + ")...");
     const bool isDocument = this->isDocument(item);
 
-    const Result<QString> source = prepare(item, isDocument);
+    const Result<PublishSource> source = prepare(item, isDocument);
     if (source) {
         if (Status going = checkCancel(); !going)
             return going;
-        if (Status entered = destination.enterFolder(GetFolder(item.name)); !entered)
-            return entered;
-        // Or a run with only the modified files would pass over what a broken transfer has left.
-        if (!destination.keepsEarlierFile() && countsAsPublished(item))
-            takeBackDate(item, after, project);
+        // What was sent ahead is in the folder already, and its date has been taken back.
+        if (!isSentAhead(item)) {
+            if (Status entered = destination.enterFolder(GetFolder(item.name)); !entered)
+                return entered;
+            if (takesBackDate(item, destination))
+                takeBackDate(item, after, project);
+        }
     }
-    const PublishItem* next = after.empty() ? nullptr : &after.front();
-    const Status sent = source ? transfer(*source, item, next, destination) : source.failure();
+    const Status sent = source ? transfer(*source, item, after, destination, project) : source.failure();
     if (sent) {
         ++m_successes;
         storeDate(item, item.dateText, project);
@@ -113,9 +116,13 @@ Status PublishRun::publishOne(const PublishItem& item, std::span<const PublishIt
     return destination.isLost() ? Failure{"The connection to the remote server was lost."} : Status();
 }
 
-Result<QString> PublishRun::prepare(const PublishItem& item, bool isDocument) {
-    Preparation done = m_ahead && m_ahead->first == &item ? std::move(m_ahead->second) : prepareQuietly(item);
-    m_ahead.reset();
+Result<PublishSource> PublishRun::prepare(const PublishItem& item, bool isDocument) {
+    const bool ahead = !m_ahead.empty() && m_ahead.front().first == &item;
+    Preparation done = ahead ? std::move(m_ahead.front().second) : prepareQuietly(item);
+    if (ahead)
+        m_ahead.pop_front();
+    else
+        m_ahead.clear();
     if (!done.allowed)
         return done.allowed.failure();
     logPiece(isDocument ? "...Loading document" : "...Loading file");
@@ -136,12 +143,13 @@ PublishRun::Preparation PublishRun::prepareQuietly(const PublishItem& item) cons
     if (!done.allowed)
         return done;
     if (!isDocument(item)) {
-        done.source = item.file.path;
+        done.source = PublishSource{item.file.path};
         return done;
     }
     const Result<QByteArray> bytes = ReadFile(item.file.path);
     done.loaded = static_cast<bool>(bytes);
-    done.source = bytes ? writePublishingCopy(item.file.path, *bytes) : Result<QString>(bytes.failure());
+    done.source =
+        bytes ? writePublishingCopy(item.file.path, *bytes) : Result<PublishSource>(bytes.failure());
     return done;
 }
 
@@ -149,7 +157,7 @@ bool PublishRun::isDocument(const PublishItem& item) const {
     return HasListedExtension(item.name, m_documentExtensions);
 }
 
-Result<QString> PublishRun::writePublishingCopy(const QString& path, const QByteArray& bytes) const {
+Result<PublishSource> PublishRun::writePublishingCopy(const QString& path, const QByteArray& bytes) const {
     const QString folder = GetFolder(path);
     const DecodedText document = DecodeText(bytes);
     QByteArray published = bytes;
@@ -158,35 +166,71 @@ Result<QString> PublishRun::writePublishingCopy(const QString& path, const QByte
 
     const QString copy = folder + PublishingCopyName;
     m_host.Plugin_SetNewHXTempLocation(copy);
-    if (const Status written = WriteFreshFile(copy, WithLineFormat(published, m_format)); !written)
+    QByteArray sent = WithLineFormat(published, m_format);
+    if (const Status written = WriteFreshFile(copy, sent); !written)
         return written.failure();
-    return copy;
+    return PublishSource{copy, std::move(sent)};
 }
 
-Status PublishRun::transfer(const QString& source, const PublishItem& item, const PublishItem* next,
-                            PublishDestination& destination) {
+Status PublishRun::transfer(const PublishSource& source, const PublishItem& item,
+                            std::span<const PublishItem> after, PublishDestination& destination,
+                            ProjectFile& project) {
     const auto showFileProgress = [this](int percent) {
         m_progress.filePercent = percent;
         m_progress.fileCaption = QString::number(percent) + u'%';
     };
-    // The next item is made ready while the server works, which for small files takes longer. A web
-    // document of the same folder would write over the publishing copy: it waits until that has been read.
-    const bool sharesCopy = next && isDocument(item) && isDocument(*next) && [&] {
-        const std::optional<FileIdentity> folder = IdentityOf(GetFolder(item.file.path));
-        return !folder || folder == IdentityOf(GetFolder(next->file.path));
-    }();
-    const Meanwhile prepareNext = [this, next, sharesCopy](bool fileRead) {
-        if (sharesCopy && !fileRead)
-            return false;
-        if (next)
-            m_ahead.emplace(next, prepareQuietly(*next));
-        return true;
-    };
     showFileProgress(0);
-    Status sent = destination.put(source, item, showFileProgress, prepareNext);
+    if (isSentAhead(item)) {
+        m_sentAhead.pop_front();
+        m_bytesAhead -= source.bytes ? source.bytes->size() : 0;
+    } else {
+        destination.send(source, item);
+    }
+    if (!after.empty() && destination.sendsAhead())
+        sendAhead(item, after, destination, project);
+    Status sent = destination.finish(showFileProgress);
     m_progress.filePercent = 100;
     m_progress.fileCaption = "Complete";
     return sent;
+}
+
+void PublishRun::sendAhead(const PublishItem& item, std::span<const PublishItem> after,
+                           PublishDestination& destination, ProjectFile& project) {
+    // Enough to go on with while the log is shown, which takes a few milliseconds.
+    constexpr qsizetype MostAhead = 16;
+    constexpr qsizetype MostBytesAhead = 4 << 20;
+    // In turn, and no further than an item that stays behind.
+    while (std::ssize(m_ahead) == std::ssize(m_sentAhead) && std::ssize(m_ahead) < std::ssize(after) &&
+           std::ssize(m_sentAhead) < MostAhead && m_bytesAhead < MostBytesAhead) {
+        const std::span<const PublishItem> rest = after.subspan(m_ahead.size());
+        const PublishItem& next = rest.front();
+        const Preparation& ready = m_ahead.emplace_back(&next, prepareQuietly(next)).second;
+        if (!ready.source || GetFolder(next.name) != GetFolder(item.name))
+            return;
+        if (takesBackDate(next, destination))
+            takeBackDate(next, rest.subspan(1), project);
+        destination.send(*ready.source, next);
+        m_sentAhead.push_back(&next);
+        m_bytesAhead += ready.source->bytes ? ready.source->bytes->size() : 0;
+    }
+}
+
+bool PublishRun::isSentAhead(const PublishItem& item) const {
+    return !m_sentAhead.empty() && m_sentAhead.front() == &item;
+}
+
+void PublishRun::withdrawAhead(PublishDestination& destination) {
+    const PublishItem& item = *m_sentAhead.back();
+    m_sentAhead.pop_back();
+    const auto record = m_records.constFind(item.name);
+    // Its date is given back with those taken back ahead, unless some of it may have arrived.
+    if (destination.withdraw() && takesBackDate(item, destination) && record != m_records.cend())
+        m_takenBackAhead.insert(record->record, record->lastPublished);
+}
+
+// Or a run with only the modified files would pass over what a broken transfer has left.
+bool PublishRun::takesBackDate(const PublishItem& item, const PublishDestination& destination) const {
+    return !destination.keepsEarlierFile() && countsAsPublished(item);
 }
 
 bool PublishRun::countsAsPublished(const PublishItem& item) const {

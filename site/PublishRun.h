@@ -3,6 +3,7 @@
 #include "site/LineEnds.h"
 #include "site/PublishDestination.h"
 
+#include <deque>
 #include <span>
 
 /// What a run shows of itself. The run writes it; whoever watches takes what it needs, as often as it likes.
@@ -35,17 +36,25 @@ private:
     struct Preparation {
         Status allowed;
         bool loaded = false;  // a web document was read
-        Result<QString> source = Failure();
+        Result<PublishSource> source = Failure();
     };
     /// The file to send, for a web document its publishing copy; with its steps in the log.
-    Result<QString> prepare(const PublishItem& item, bool isDocument);
+    Result<PublishSource> prepare(const PublishItem& item, bool isDocument);
     /// The same work, with nothing in the log and no events let run.
     Preparation prepareQuietly(const PublishItem& item) const;
     bool isDocument(const PublishItem& item) const;
-    Result<QString> writePublishingCopy(const QString& path, const QByteArray& bytes) const;
-    /// The next item is made ready while the server works on this one.
-    Status transfer(const QString& source, const PublishItem& item, const PublishItem* next,
-                    PublishDestination& destination);
+    Result<PublishSource> writePublishingCopy(const QString& path, const QByteArray& bytes) const;
+    /// `after` are the items to come.
+    Status transfer(const PublishSource& source, const PublishItem& item, std::span<const PublishItem> after,
+                    PublishDestination& destination, ProjectFile& project);
+    /// The next items are made ready while the server works on this one, which for small files takes longer.
+    /// Those of the same folder are sent as well, so that the server need not wait for the work between them,
+    /// nor for the log to be shown.
+    void sendAhead(const PublishItem& item, std::span<const PublishItem> after,
+                   PublishDestination& destination, ProjectFile& project);
+    bool isSentAhead(const PublishItem& item) const;
+    void withdrawAhead(PublishDestination& destination);
+    bool takesBackDate(const PublishItem& item, const PublishDestination& destination) const;
     bool countsAsPublished(const PublishItem& item) const;
     void storeDate(const PublishItem& item, const QString& date, ProjectFile& project);
     /// Takes back the date of a file that is about to be sent again, and those of the next files as well.
@@ -69,7 +78,9 @@ private:
 
     QHash<QString, ProjectEntry> m_records;  // by relative path, as the run found them
     QHash<int, QString> m_takenBackAhead;    // the dates of files not sent yet, by their records
-    std::optional<std::pair<const PublishItem*, Preparation>> m_ahead;  // made ready during a transfer
+    std::deque<std::pair<const PublishItem*, Preparation>> m_ahead;  // made ready, those that follow in turn
+    std::deque<const PublishItem*> m_sentAhead;  // the first of `m_ahead`, sent before their own transfers
+    qsizetype m_bytesAhead = 0;                  // held for them
     qint64 m_total = 0;
     qint64 m_reached = 0;
     qint64 m_successes = 0;

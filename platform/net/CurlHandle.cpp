@@ -47,8 +47,6 @@ CurlHandle::~CurlHandle() {
 
 void CurlHandle::reset() {
     m_curl.easyReset(m_easy);
-    m_meanwhile = nullptr;
-    m_waitsOpen = false;
     set(CURLOPT_ERRORBUFFER, m_errorText.data());
     set(CURLOPT_QUICK_EXIT, 1L);  // or stopping would wait for a name lookup to end
     set(CURLOPT_SOCKOPTFUNCTION, &noteSocket);
@@ -77,8 +75,7 @@ Status CurlHandle::perform() {
         m_givenUp = CURLE_OK;
         const CURLcode outcome = drive();
         m_outcome = m_givenUp == CURLE_OK ? outcome : m_givenUp;
-        m_expectsSocket = m_holdsNextSocket = m_fileRead = m_awaitsDelivery = m_waitsOpen = false;
-        m_meanwhile = nullptr;
+        m_expectsSocket = m_holdsNextSocket = m_awaitsDelivery = false;
         m_curl.multiRemoveHandle(m_multi, m_easy);
     }
     if (m_outcome != CURLE_OK)
@@ -101,9 +98,6 @@ CURLcode CurlHandle::drive() {
         // About to open the announced socket, libcurl has none to wait on.
         if (m_expectsSocket && !std::exchange(hurried, true))
             continue;
-        // libcurl now waits for the server, whose work what is done here overlaps.
-        if (m_waitsOpen)
-            offerWait(m_fileRead);
         if (!keepGoing())
             return CURLE_ABORTED_BY_CALLBACK;
         int readySockets = 0;
@@ -118,11 +112,6 @@ CURLcode CurlHandle::drive() {
             waitMs = std::min(2 * waitMs, LongestWaitMs);
         }
     }
-}
-
-void CurlHandle::offerWait(bool fileRead) {
-    if (m_meanwhile && (!*m_meanwhile || (*m_meanwhile)(fileRead)))
-        m_meanwhile = nullptr;
 }
 
 bool CurlHandle::keepGoing() const { return !m_patience.keepGoing || m_patience.keepGoing(); }
@@ -154,22 +143,17 @@ void CurlHandle::releaseSocket() {
 
 int CurlHandle::closeSocket(void* handle, curl_socket_t socket) {
     CurlHandle& self = *static_cast<CurlHandle*>(handle);
-    const bool delivers = std::exchange(self.m_fileRead, false);
     if (std::exchange(self.m_awaitsDelivery, false)) {
         self.m_givenUp = self.awaitDelivery(socket);
         if (self.m_givenUp != CURLE_OK)
             self.stopListening();
     }
     self.m_sockets.erase(socket);
-    const int closed = close(socket);
-    if (delivers)
-        self.offerWait(true);  // libcurl now waits for the server's confirmation
-    return closed;
+    return close(socket);
 }
 
 CURLcode CurlHandle::awaitDelivery(curl_socket_t socket) {
     shutdown(socket, SHUT_WR);
-    offerWait(true);
     auto lastHeard = Clock::now();
     for (int unsentBefore = 0; keepGoing();) {
         pollfd reply{.fd = socket, .events = POLLIN};

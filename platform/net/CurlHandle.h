@@ -35,19 +35,10 @@ public:
         m_holdsNextSocket = holdBack;
     }
     void releaseSocket();
-    /// To be called as the last bytes of an FTP upload are handed over; the wait for the server to store them
-    /// then begins as the data connection closes. Over TLS, libcurl would close it with them still on their
-    /// way; whatever the server then sends, as TLS 1.3 does, resets it, and the file arrives cut short. So
-    /// that socket is kept until the server has closed its end.
-    void awaitDeliveryOnClose(bool overTls) {
-        m_fileRead = true;
-        m_awaitsDelivery = overTls;
-    }
-    /// For the next transfer, which `work` must outlive. It is offered the wait for the delivery, and the
-    /// waits before it from `openWaits` on where that is called.
-    void offerWaits(const Meanwhile* work) { m_meanwhile = work; }
-    /// To be called when the command has gone out that keeps the server longest.
-    void openWaits() { m_waitsOpen = true; }
+    /// To be called over TLS as the last bytes of an FTP upload are handed over. libcurl would close the data
+    /// connection with them still on their way; whatever the server then sends, as TLS 1.3 does, resets it,
+    /// and the file arrives cut short. So that socket is kept until the server has closed its end.
+    void awaitDeliveryOnClose() { m_awaitsDelivery = true; }
     /// How the last transfer ended: CURLE_ABORTED_BY_CALLBACK when it was told to stop,
     /// CURLE_OPERATION_TIMEDOUT after the server's silence.
     CURLcode outcome() const { return m_outcome; }
@@ -61,7 +52,6 @@ private:
     CURLcode drive();
     bool keepGoing() const;
     CURLcode awaitDelivery(curl_socket_t socket);
-    void offerWait(bool fileRead);
     /// Ends every wait of libcurl's own at once.
     void stopListening() const;
     QString describeOutcome() const;
@@ -79,10 +69,7 @@ private:
     bool m_expectsSocket = false;
     bool m_holdsNextSocket = false;
     curl_socket_t m_heldSocket = CURL_SOCKET_BAD;
-    bool m_fileRead = false;
     bool m_awaitsDelivery = false;
-    const Meanwhile* m_meanwhile = nullptr;
-    bool m_waitsOpen = false;
     Clock::time_point m_stepStart;  // of libcurl's current step
     CURLcode m_givenUp = CURLE_OK;  // why the delivery was not waited for
     CURLcode m_outcome = CURLE_OK;

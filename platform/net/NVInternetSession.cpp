@@ -25,7 +25,7 @@ bool IsSuccess(long httpStatus) { return httpStatus >= 200 && httpStatus < 300; 
 
 Result<CurlHandle*> NVInternetSession::freshHandle() {
     if (!m_handle) {
-        auto opened = CurlHandle::open(m_patience);
+        auto opened = CurlHandle::open({[this] { return keepGoing(); }, m_patience.silence});
         if (!opened)
             return opened.failure();
         m_handle = std::move(*opened);

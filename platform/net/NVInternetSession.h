@@ -5,7 +5,13 @@
 
 #include <QByteArray>
 
+#include <atomic>
+#include <condition_variable>
+#include <list>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 class CurlHandle;
 
@@ -16,7 +22,9 @@ struct FtpLogin {
     QString password;
 };
 
-/// Transfers over one connection, which the first of them opens.
+/// Transfers over one connection, which the first of them opens. Files are sent by a thread of the session's
+/// own, so that the server need not wait for the caller's work between them; nothing else may be asked of the
+/// session while one is under way.
 class NVInternetSession {
 public:
     explicit NVInternetSession(Patience patience = {});
@@ -32,18 +40,47 @@ public:
     Status Connect(const FtpLogin& login);
     /// `folder` is a full path. What is missing of it is created.
     Status ChangeDir(const QString& folder);
-    /// Stores the file in the current folder, byte for byte, offering `meanwhile` the waits for the server.
-    Status PutFile(const QString& path, const QString& name,
-                   const std::function<void(int percent)>& onProgress, const Meanwhile& meanwhile = {});
+    /// Begins to store the file in the current folder, byte for byte, and returns at once; with `bytes`,
+    /// those are sent in its place, and the file may change meanwhile. A file sent while others are on their
+    /// way follows them if they arrive; otherwise it waits for its own `FinishFile`.
+    void SendFile(const QString& path, const QString& name, std::optional<QByteArray> bytes = {});
+    /// How the earliest file sent and not finished went, once it has. Meanwhile the patience's `keepGoing` is
+    /// asked, which can cancel it, and `onProgress` is told how far the file has come.
+    Status FinishFile(const std::function<void(int percent)>& onProgress);
+    /// Takes back the file sent last and not finished, and breaks it off if it is on its way. True when it
+    /// had not begun to go.
+    bool WithdrawFile();
     /// False once a failure has shown that the server is out of reach, so that no further file can arrive.
-    bool isConnected() const { return m_connected; }
+    /// After a file, as that one left it.
+    bool isConnected() const { return m_reachable; }
 
 private:
     struct Upload;
 
+    /// A file handed to the sending thread.
+    struct Sending {
+        QString path;
+        QString name;
+        std::optional<QByteArray> bytes;
+        bool follows = false;               // another was on its way when it was sent
+        std::optional<bool> arrivedBefore;  // whether that one arrived, once it is known
+        bool goes = false;                  // the caller goes on with it in any case
+        bool begun = false;
+        std::optional<Status> outcome;
+        bool connected = false;  // after it
+    };
+
+    /// The sending thread's work.
+    void sendFiles();
+    Status putFile(Sending& file);
+    /// Lets `file` go, and waits with `m_lock` held until `done`. The patience's `keepGoing` may stop it.
+    void awaitSending(std::unique_lock<std::mutex>& lock, Sending& file, const std::function<bool()>& done,
+                      const std::function<void(int)>& onProgress);
+    /// Of the patience, or on the sending thread of the session's own `m_stop`.
+    bool keepGoing() const;
+
     /// Goes to the path's folder, and stores `upload` under its name if there is one.
-    Status ftpTransfer(const QString& remotePath, Upload* upload = nullptr,
-                       const Meanwhile* meanwhile = nullptr);
+    Status ftpTransfer(const QString& remotePath, Upload* upload = nullptr);
     void recover();
     /// The session's handle, with no option left from an earlier transfer.
     Result<CurlHandle*> freshHandle();
@@ -62,4 +99,14 @@ private:
     QByteArray m_serverUrl;  // of the login, encoded
     QString m_folder;
     bool m_connected = false;
+    bool m_reachable = false;  // what `isConnected` says
+
+    std::mutex m_lock;                     // for what follows
+    std::condition_variable m_toSend;      // for the sending thread
+    std::condition_variable m_progressed;  // for those who wait for it
+    std::list<Sending> m_sending;          // not finished, in their order
+    std::atomic<bool> m_stop = false;
+    bool m_quit = false;
+    std::atomic<int> m_percent = 0;  // of the file being sent
+    std::thread m_sender;
 };

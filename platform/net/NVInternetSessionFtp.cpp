@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstring>
+
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -29,6 +32,11 @@ QUrl ServerUrl(const FtpLogin& login) {
 }
 
 size_t Discard(char*, size_t, size_t size, void*) { return size; }
+
+// A file's progress is shown, and cancelling is asked for, at least this often.
+constexpr auto LongestWait = std::chrono::milliseconds(10);
+
+thread_local bool OnSendingThread = false;
 
 }  // namespace
 
@@ -57,30 +65,45 @@ struct NVInternetSession::Dialogue {
     static int note(CURL*, curl_infotype kind, char* text, size_t size, void* target) {
         const Dialogue& dialogue = *static_cast<Dialogue*>(target);
         if (kind == CURLINFO_HEADER_OUT &&
-            QByteArrayView(text, static_cast<qsizetype>(size)).startsWith("STOR")) {
+            QByteArrayView(text, static_cast<qsizetype>(size)).startsWith("STOR"))
             dialogue.curl->releaseSocket();
-            dialogue.curl->openWaits();  // the server now creates the file
-        }
         return 0;
     }
 };
 
 NVInternetSession::NVInternetSession(Patience patience) : m_patience(std::move(patience)) {}
 
-NVInternetSession::~NVInternetSession() = default;
+NVInternetSession::~NVInternetSession() {
+    if (!m_sender.joinable())
+        return;
+    {
+        const std::scoped_lock lock(m_lock);
+        m_quit = true;
+        m_stop = true;
+    }
+    m_toSend.notify_all();
+    m_sender.join();
+}
 
 struct NVInternetSession::Upload {
     // Plain system calls: a site has thousands of small files, and each is opened once.
     int file = -1;
-    const std::function<void(int)>& onProgress;
+    const QByteArray* bytes = nullptr;  // sent in the file's place
+    std::function<void(int)> onProgress;
     qint64 size = 0;
     qint64 read = 0;
     int readError = 0;  // the errno of a read that failed
     CurlHandle* curl = nullptr;
     const bool* overTls = nullptr;  // whether the session's connection has gone over to TLS
 
-    Upload(const QString& path, const std::function<void(int)>& onProgress)
-        : file(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)), onProgress(onProgress) {
+    Upload(const QString& path, const std::optional<QByteArray>& bytes, std::function<void(int)> onProgress)
+        : onProgress(std::move(onProgress)) {
+        if (bytes) {
+            this->bytes = &*bytes;
+            size = bytes->size();
+            return;
+        }
+        file = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         struct stat facts {};
         if (file < 0 || fstat(file, &facts) != 0)
             fail(errno);
@@ -106,16 +129,22 @@ struct NVInternetSession::Upload {
         Upload& upload = *static_cast<Upload*>(source);
         upload.onProgress(upload.size > 0 ? static_cast<int>(upload.read * 100 / upload.size) : 0);
         ssize_t count = 0;
-        do
-            count = ::read(upload.file, buffer, room);
-        while (count < 0 && errno == EINTR);
+        if (upload.bytes) {
+            count =
+                static_cast<ssize_t>(std::min<qint64>(static_cast<qint64>(room), upload.size - upload.read));
+            std::memcpy(buffer, upload.bytes->constData() + upload.read, static_cast<size_t>(count));
+        } else {
+            do
+                count = ::read(upload.file, buffer, room);
+            while (count < 0 && errno == EINTR);
+        }
         if (count < 0) {
             upload.fail(errno);
             return CURL_READFUNC_ABORT;
         }
         upload.read += count;
-        if (upload.read >= upload.size)
-            upload.curl->awaitDeliveryOnClose(*upload.overTls);
+        if (upload.read >= upload.size && *upload.overTls)
+            upload.curl->awaitDeliveryOnClose();
         return static_cast<size_t>(count);
     }
 };
@@ -144,7 +173,7 @@ Status NVInternetSession::Connect(const FtpLogin& login) {
     m_connected = false;
     m_servesLogin = false;
     Status loggedIn = ftpTransfer({});
-    m_connected = static_cast<bool>(loggedIn);
+    m_reachable = m_connected = static_cast<bool>(loggedIn);
     return loggedIn;
 }
 
@@ -155,17 +184,112 @@ Status NVInternetSession::ChangeDir(const QString& folder) {
     return changed;
 }
 
-Status NVInternetSession::PutFile(const QString& path, const QString& name,
-                                  const std::function<void(int)>& onProgress, const Meanwhile& meanwhile) {
-    Upload upload(path, onProgress);
-    if (upload.readError != 0)
-        return ReadFailure(path, qt_error_string(upload.readError));
+void NVInternetSession::SendFile(const QString& path, const QString& name, std::optional<QByteArray> bytes) {
+    {
+        const std::scoped_lock lock(m_lock);
+        Sending file{path, name, std::move(bytes)};
+        if (!m_sending.empty()) {
+            file.follows = true;
+            if (m_sending.back().outcome)
+                file.arrivedBefore = static_cast<bool>(*m_sending.back().outcome);
+        }
+        m_sending.push_back(std::move(file));
+    }
+    if (!m_sender.joinable())
+        m_sender = std::thread([this] { sendFiles(); });
+    m_toSend.notify_all();
+}
 
-    Status stored = ftpTransfer(m_folder + name, &upload, &meanwhile);
+Status NVInternetSession::FinishFile(const std::function<void(int)>& onProgress) {
+    std::unique_lock lock(m_lock);
+    if (m_sending.empty())
+        return Failure{"No file was sent."};
+    const Sending& earliest = m_sending.front();
+    awaitSending(
+        lock, m_sending.front(), [&] { return earliest.outcome.has_value(); }, onProgress);
+    Status outcome = *earliest.outcome;
+    m_reachable = earliest.connected;
+    m_sending.pop_front();
+    return outcome;
+}
+
+void NVInternetSession::awaitSending(std::unique_lock<std::mutex>& lock, Sending& file,
+                                     const std::function<bool()>& done,
+                                     const std::function<void(int)>& onProgress) {
+    // The caller goes on with the file: whatever was decided before, it may go now.
+    file.goes = true;
+    m_stop = false;
+    m_toSend.notify_all();
+    int shown = -1;
+    while (!done()) {
+        const bool begun = file.begun;
+        lock.unlock();
+        if (const int percent = m_percent; begun && percent != shown)
+            onProgress(shown = percent);
+        const bool going = !m_patience.keepGoing || m_patience.keepGoing();
+        lock.lock();
+        if (!going)
+            m_stop = true;
+        m_progressed.wait_for(lock, LongestWait, done);
+    }
+}
+
+bool NVInternetSession::WithdrawFile() {
+    std::unique_lock lock(m_lock);
+    if (m_sending.empty())
+        return true;
+    if (!m_sending.back().begun) {
+        m_sending.pop_back();
+        return true;
+    }
+    m_stop = true;
+    m_progressed.wait(lock, [this] { return m_sending.back().outcome.has_value(); });
+    m_stop = false;
+    m_sending.pop_back();
+    m_toSend.notify_all();
+    return false;
+}
+
+void NVInternetSession::sendFiles() {
+    OnSendingThread = true;
+    std::unique_lock lock(m_lock);
+    while (!m_quit) {
+        // The first file that has not gone, if nothing holds it back.
+        const auto next = std::ranges::find(m_sending, false, &Sending::begun);
+        if (next == m_sending.end() || m_stop ||
+            !(next->goes || !next->follows || next->arrivedBefore.value_or(false))) {
+            m_toSend.wait(lock);
+            continue;
+        }
+        next->begun = true;
+        m_percent = 0;
+        lock.unlock();
+        Status outcome = putFile(*next);
+        lock.lock();
+        if (const auto after = std::next(next); after != m_sending.end())
+            after->arrivedBefore = static_cast<bool>(outcome);
+        next->outcome = std::move(outcome);
+        next->connected = m_connected;
+        m_progressed.notify_all();
+    }
+}
+
+bool NVInternetSession::keepGoing() const {
+    if (OnSendingThread)
+        return !m_stop;
+    return !m_patience.keepGoing || m_patience.keepGoing();
+}
+
+Status NVInternetSession::putFile(Sending& file) {
+    Upload upload(file.path, file.bytes, [this](int percent) { m_percent = percent; });
+    if (upload.readError != 0)
+        return ReadFailure(file.path, qt_error_string(upload.readError));
+
+    Status stored = ftpTransfer(m_folder + file.name, &upload);
     if (!stored)
         recover();
     if (upload.readError != 0)
-        return ReadFailure(path, qt_error_string(upload.readError));
+        return ReadFailure(file.path, qt_error_string(upload.readError));
     return stored;
 }
 
@@ -207,7 +331,7 @@ Result<CurlHandle*> NVInternetSession::ftpHandle() {
     return &curl;
 }
 
-Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload, const Meanwhile* meanwhile) {
+Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload) {
     const auto handle = ftpHandle();
     if (!handle)
         return handle.failure();
@@ -220,7 +344,6 @@ Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload,
     // Each undoes the other.
     curl.set(upload ? CURLOPT_NOBODY : CURLOPT_UPLOAD, 0L);
     curl.set(upload ? CURLOPT_UPLOAD : CURLOPT_NOBODY, 1L);
-    curl.offerWaits(meanwhile);
     if (upload) {
         upload->curl = &curl;
         upload->overTls = &m_overTls;

@@ -11,7 +11,3 @@ struct Patience {
     /// A server that neither sends nor takes anything for this long is given up.
     std::chrono::milliseconds silence = std::chrono::seconds(30);
 };
-
-/// Work to do while a transfer waits for the server. It is offered each wait, told whether the file to send
-/// has been read whole, until it says that it is done.
-using Meanwhile = std::function<bool(bool fileRead)>;

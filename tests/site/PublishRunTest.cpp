@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -340,6 +341,23 @@ TEST_F(PublishingRun, SendsATreeByteForByteOverOneConnectionWithAndWithoutTls) {
     }
 }
 
+TEST_F(PublishingRun, KeepsItsLogInStepWhileTheServerHasTheNextFileOfAFolderAlready) {
+    const Tree files{{"a.gif", "a"},         {"b.htm", "b\r\n"},    {"c.htm", "c\r\n"},
+                     {"d/e.gif", "e"},       {"d/f.htm", "f\r\n"},  {"d/g.gif", EveryByte().repeated(900)},
+                     {"d/h/i.htm", "i\r\n"}, {"d/h/j.htm", "j\r\n"}};
+    openSite(files);
+    const FtpServer server;
+    addServer(entryFor(server));
+    format = LineFormat::Unix;
+    EXPECT_TRUE(publishLocally(out()));
+    const QString localLog = log();
+
+    EXPECT_TRUE(publishRemotely());
+    EXPECT_EQ(log(), localLog);
+    EXPECT_EQ(TreeOf(server.root() + "www/"), TreeOf(out()));
+    EXPECT_EQ(server.commands("STOR").size(), files.size());
+}
+
 TEST_F(PublishingRun, SaysWhyItCouldNotConnect) {
     openSite({{"a.htm", ""}});
     const FtpServer server;
@@ -432,6 +450,23 @@ TEST_F(PublishingRun, StopsOnCancelWhileItWaitsForTheServer) {
         EXPECT_THAT(log(), Has("Publishing was cancelled."));
         EXPECT_THAT(publishedPaths(), IsEmpty());
     }
+}
+
+TEST_F(PublishingRun, SendsNoFileAfterOneThatFailedUnlessItGoesOn) {
+    const FtpServer server;
+    addServer(entryFor(server));
+    openSite({{"a.gif", "1"}, {"full.gif", "2"}, {"z.gif", "3"}});
+    // Once the refusal has come, the user takes a while to cancel.
+    keepGoing = [&] {
+        if (!progress.newLog.contains("552"))
+            return true;
+        std::this_thread::sleep_for(300ms);
+        return false;
+    };
+    EXPECT_FALSE(publishRemotely());
+    EXPECT_THAT(log(), Has("Publishing was cancelled."));
+    EXPECT_THAT(server.commands("STOR"), ElementsAre("STOR a.gif", "STOR full.gif"));
+    EXPECT_THAT(publishedPaths(), ElementsAre("a.gif"));
 }
 
 }  // namespace
