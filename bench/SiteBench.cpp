@@ -6,6 +6,8 @@
 #include "tests/support/FtpServer.h"
 #include "tests/support/MemberRig.h"
 
+#include <QDir>
+
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -147,8 +149,17 @@ void BareCopy(benchmark::State& state) {
                  fs::copy_options::recursive);
 }
 
+/// One server for every round of either side, empty at the start of each: a server started anew for each
+/// round would differ from the last by more than the work measured.
+const FtpServer& EmptiedServer() {
+    static const FtpServer server;
+    QDir(server.root()).removeRecursively();
+    QDir().mkpath(server.root());
+    return server;
+}
+
 void PublishRemotely(benchmark::State& state) {
-    const FtpServer server;
+    const FtpServer& server = EmptiedServer();
     MemberRig rig;
     std::ignore = ServerList::open(ConfigFolder())
                       ->save({"Main", "127.0.0.1", server.port(), FtpServer::User,
@@ -170,7 +181,7 @@ bool Upload(const CurlLibrary& curl, CURLM* multi, CURL* easy) {
 
 void BareUpload(benchmark::State& state) {
     const Site& site = Site::of(PublishedSite);
-    const FtpServer server;
+    const FtpServer& server = EmptiedServer();
     const CurlLibrary& curl = *LoadCurl();
     for (auto _ : state) {
         CURLM* multi = curl.multiInit();
@@ -203,7 +214,7 @@ const Ratio synchronizingMore("Site: synchronizing ten times the files", 13, Syn
                               Synchronize(LargeSite / 10));
 const Ratio copying("Site: publishing 2,000 files locally / std::filesystem::copy", 5, PublishLocally,
                     BareCopy);
-const Ratio uploading("Site: publishing 2,000 files by FTP / a bare libcurl loop", 1.1, PublishRemotely,
-                      BareUpload);
+const PairedRatio uploading("Site: publishing 2,000 files by FTP / a bare libcurl loop", 1.1, PublishRemotely,
+                            BareUpload, 30);
 
 }  // namespace

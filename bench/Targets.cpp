@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -44,6 +45,22 @@ double RatioOfBestRounds(const Timed& measured, const Timed& baseline) {
     return bestMeasured / bestBaseline;
 }
 
+double MedianRatioOfPairs(const Timed& measured, const Timed& baseline, int pairs) {
+    std::vector<double> ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        // Neither side is always the one that follows the other.
+        const bool measuredFirst = pair % 2 == 0;
+        const double first = TimeOf(measuredFirst ? measured : baseline);
+        const double second = TimeOf(measuredFirst ? baseline : measured);
+        if (std::isnan(first + second))
+            return NAN;
+        ratios.push_back(measuredFirst ? first / second : second / first);
+    }
+    std::ranges::sort(ratios);
+    const size_t middle = ratios.size() / 2;
+    return ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+}
+
 }  // namespace
 
 Target::Target(std::string name, double limit, std::function<double()> measure)
@@ -58,3 +75,8 @@ std::vector<const Target*>& Target::all() {
 
 Ratio::Ratio(const std::string& name, double limit, const Timed& measured, const Timed& baseline)
     : Target(name, limit, [measured, baseline] { return RatioOfBestRounds(measured, baseline); }) {}
+
+PairedRatio::PairedRatio(const std::string& name, double limit, const Timed& measured, const Timed& baseline,
+                         int pairs)
+    : Target(name, limit,
+             [measured, baseline, pairs] { return MedianRatioOfPairs(measured, baseline, pairs); }) {}

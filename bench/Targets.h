@@ -27,3 +27,12 @@ struct Target {
 struct Ratio : Target {
     Ratio(const std::string& name, double limit, const Timed& measured, const Timed& baseline);
 };
+
+/// The same, for work that waits on another process, such as a server, whose speed this machine changes from
+/// one round to the next by more than the difference to be measured: the best rounds of either side would
+/// mostly tell which had the luckier moment. So the two are timed in many pairs, each in the other order from
+/// the last, and the figure is the median of the pairs' ratios.
+struct PairedRatio : Target {
+    PairedRatio(const std::string& name, double limit, const Timed& measured, const Timed& baseline,
+                int pairs);
+};
