@@ -415,8 +415,9 @@ TEST_F(PublishingRun, StoresNoDateForAFileThatTheServerDidNotConfirm) {
         EXPECT_THAT(log(), Has(c.reason));
         EXPECT_EQ(log().contains("ABORTED"), !c.goesOn) << log();
         EXPECT_EQ(publishedPaths().join(u' '), c.goesOn ? "first.gif last.gif" : "first.gif") << c.name;
-        if (inFolder)  // nor was anything sent into it, or after it
+        if (inFolder) {  // nor was anything sent into it, or after it
             EXPECT_THAT(server.commands("STOR"), ElementsAre("STOR first.gif"));
+        }
     }
 }
 
