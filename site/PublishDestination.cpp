@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QSet>
 
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -162,10 +163,27 @@ public:
             return {};
         const QString path = m_base + folder;
         if (const Status changed = m_session.ChangeDir(path); !changed)
-            return Failure{
-                QString("Unable to change to the remote folder %1.  %2").arg(path, changed.reason())};
+            return unableToEnter(path, changed);
         m_folder = folder;
         return {};
+    }
+
+    // The folder counts as entered from here on: what follows is sent into it, or not at all.
+    void sendFolder(const QString& folder) override {
+        m_foldersAhead.push_back(m_base + folder);
+        m_session.SendChangeDir(m_foldersAhead.back());
+        m_folder = folder;
+    }
+    Status finishFolder() override {
+        const QString path = m_foldersAhead.front();
+        m_foldersAhead.pop_front();
+        const Status changed = m_session.FinishFile([](int) {});
+        return changed ? changed : unableToEnter(path, changed);
+    }
+    void withdrawFolder() override {
+        m_foldersAhead.pop_back();
+        m_session.WithdrawFile();
+        m_folder.reset();  // the server may be in either
     }
 
     void send(const PublishSource& source, const PublishItem& item) override {
@@ -181,6 +199,10 @@ public:
     bool isLost() const override { return !m_session.isConnected(); }
 
 private:
+    static Failure unableToEnter(const QString& path, const Status& changed) {
+        return {QString("Unable to change to the remote folder %1.  %2").arg(path, changed.reason())};
+    }
+
     Status connect(const RemoteServerRecord& server) {
         const bool asks = server.PasswordMode == RemoteServerRecord::AskForPassword;
         const QString password = asks ? m_askPassword(server.Description) : server.Password;
@@ -197,7 +219,8 @@ private:
     std::function<QString(const QString&)> m_askPassword;
     NVInternetSession m_session;
     QString m_base;
-    std::optional<QString> m_folder;  // relative to `m_base`, once entered
+    std::optional<QString> m_folder;     // relative to `m_base`, once entered
+    std::deque<QString> m_foldersAhead;  // full paths, sent and not finished
 };
 
 }  // namespace

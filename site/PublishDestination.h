@@ -28,9 +28,15 @@ public:
     /// How the earliest item sent and not finished went, once it has. `onProgress` is told how far it has
     /// come.
     virtual Status finish(const std::function<void(int percent)>& onProgress) = 0;
-    /// Whether the next items of the same folder may be sent while the last is on its way. Each follows only
-    /// if those before it arrive; otherwise it waits for its own `finish`.
+    /// Whether the next items may be sent while the last is on its way. Each follows only if those before it
+    /// arrive; otherwise it waits for its own `finish`.
     virtual bool sendsAhead() const { return false; }
+    /// Where it sends ahead: the items sent after this go to `folder` once those before have gone, if it can
+    /// be entered. `finishFolder` tells whether it could, as `enterFolder` does, and `withdrawFolder` takes
+    /// it back when it was sent last.
+    virtual void sendFolder(const QString& /*folder*/) {}
+    virtual Status finishFolder() { return {}; }
+    virtual void withdrawFolder() {}
     /// Takes back the item sent last and not finished, and breaks it off. True when none of it had gone.
     virtual bool withdraw() { return true; }
     /// Whether a file sent that fails or is broken off leaves the file that was there before as it was.

@@ -92,12 +92,15 @@ Status PublishRun::publishOne(const PublishItem& item, std::span<const PublishIt
     if (source) {
         if (Status going = checkCancel(); !going)
             return going;
-        // What was sent ahead is in the folder already, and its date has been taken back.
+        // What was sent ahead has had its date taken back, and goes into its folder if that can be entered.
         if (!isSentAhead(item)) {
             if (Status entered = destination.enterFolder(GetFolder(item.name)); !entered)
                 return entered;
             if (takesBackDate(item, destination))
                 takeBackDate(item, after, project);
+        } else if (std::exchange(m_sentAhead.front().entersFolder, false)) {
+            if (Status entered = destination.finishFolder(); !entered)
+                return entered;
         }
     }
     const Status sent = source ? transfer(*source, item, after, destination, project) : source.failure();
@@ -205,26 +208,33 @@ void PublishRun::sendAhead(const PublishItem& item, std::span<const PublishItem>
         const std::span<const PublishItem> rest = after.subspan(m_ahead.size());
         const PublishItem& next = rest.front();
         const Preparation& ready = m_ahead.emplace_back(&next, prepareQuietly(next)).second;
-        if (!ready.source || GetFolder(next.name) != GetFolder(item.name))
+        if (!ready.source)
             return;
+        const PublishItem& last = m_sentAhead.empty() ? item : *m_sentAhead.back().item;
+        const bool entersFolder = GetFolder(next.name) != GetFolder(last.name);
+        if (entersFolder)
+            destination.sendFolder(GetFolder(next.name));
         if (takesBackDate(next, destination))
             takeBackDate(next, rest.subspan(1), project);
         destination.send(*ready.source, next);
-        m_sentAhead.push_back(&next);
+        m_sentAhead.push_back({&next, entersFolder});
         m_bytesAhead += ready.source->bytes ? ready.source->bytes->size() : 0;
     }
 }
 
 bool PublishRun::isSentAhead(const PublishItem& item) const {
-    return !m_sentAhead.empty() && m_sentAhead.front() == &item;
+    return !m_sentAhead.empty() && m_sentAhead.front().item == &item;
 }
 
 void PublishRun::withdrawAhead(PublishDestination& destination) {
-    const PublishItem& item = *m_sentAhead.back();
+    const auto [item, entersFolder] = m_sentAhead.back();
     m_sentAhead.pop_back();
-    const auto record = m_records.constFind(item.name);
+    const bool noneGone = destination.withdraw();
+    if (entersFolder)
+        destination.withdrawFolder();
+    const auto record = m_records.constFind(item->name);
     // Its date is given back with those taken back ahead, unless some of it may have arrived.
-    if (destination.withdraw() && takesBackDate(item, destination) && record != m_records.cend())
+    if (noneGone && takesBackDate(*item, destination) && record != m_records.cend())
         m_takenBackAhead.insert(record->record, record->lastPublished);
 }
 

@@ -44,6 +44,10 @@ public:
     /// those are sent in its place, and the file may change meanwhile. A file sent while others are on their
     /// way follows them if they arrive; otherwise it waits for its own `FinishFile`.
     void SendFile(const QString& path, const QString& name, std::optional<QByteArray> bytes = {});
+    /// A `ChangeDir` that takes its turn after the files sent before it, as a file would, and returns at
+    /// once: the server goes on from one folder to the next without waiting for the caller. Its own
+    /// `FinishFile` tells how it went.
+    void SendChangeDir(const QString& folder);
     /// How the earliest file sent and not finished went, once it has. Meanwhile the patience's `keepGoing` is
     /// asked, which can cancel it, and `onProgress` is told how far the file has come.
     Status FinishFile(const std::function<void(int percent)>& onProgress);
@@ -57,11 +61,12 @@ public:
 private:
     struct Upload;
 
-    /// A file handed to the sending thread.
+    /// A file handed to the sending thread, or a folder to go on to.
     struct Sending {
-        QString path;
+        QString path;  // of a folder, the full path with a closing "/"
         QString name;
         std::optional<QByteArray> bytes;
+        bool isFolder = false;
         bool follows = false;               // another was on its way when it was sent
         std::optional<bool> arrivedBefore;  // whether that one arrived, once it is known
         bool goes = false;                  // the caller goes on with it in any case
@@ -70,9 +75,11 @@ private:
         bool connected = false;  // after it
     };
 
+    void enqueue(Sending sending);
     /// The sending thread's work.
     void sendFiles();
     Status putFile(Sending& file);
+    Status enterFolder(const QString& folder);
     /// Lets `file` go, and waits with `m_lock` held until `done`. The patience's `keepGoing` may stop it.
     void awaitSending(std::unique_lock<std::mutex>& lock, Sending& file, const std::function<bool()>& done,
                       const std::function<void(int)>& onProgress);

@@ -177,23 +177,32 @@ Status NVInternetSession::Connect(const FtpLogin& login) {
     return loggedIn;
 }
 
-Status NVInternetSession::ChangeDir(const QString& folder) {
-    Status changed = ftpTransfer(AsFolder(folder));
+Status NVInternetSession::ChangeDir(const QString& folder) { return enterFolder(AsFolder(folder)); }
+
+Status NVInternetSession::enterFolder(const QString& folder) {
+    Status changed = ftpTransfer(folder);
     if (changed)
-        m_folder = AsFolder(folder);
+        m_folder = folder;
     return changed;
 }
 
 void NVInternetSession::SendFile(const QString& path, const QString& name, std::optional<QByteArray> bytes) {
+    enqueue({path, name, std::move(bytes)});
+}
+
+void NVInternetSession::SendChangeDir(const QString& folder) {
+    enqueue({.path = AsFolder(folder), .isFolder = true});
+}
+
+void NVInternetSession::enqueue(Sending sending) {
     {
         const std::scoped_lock lock(m_lock);
-        Sending file{path, name, std::move(bytes)};
         if (!m_sending.empty()) {
-            file.follows = true;
+            sending.follows = true;
             if (m_sending.back().outcome)
-                file.arrivedBefore = static_cast<bool>(*m_sending.back().outcome);
+                sending.arrivedBefore = static_cast<bool>(*m_sending.back().outcome);
         }
-        m_sending.push_back(std::move(file));
+        m_sending.push_back(std::move(sending));
     }
     if (!m_sender.joinable())
         m_sender = std::thread([this] { sendFiles(); });
@@ -264,7 +273,7 @@ void NVInternetSession::sendFiles() {
         next->begun = true;
         m_percent = 0;
         lock.unlock();
-        Status outcome = putFile(*next);
+        Status outcome = next->isFolder ? enterFolder(next->path) : putFile(*next);
         lock.lock();
         if (const auto after = std::next(next); after != m_sending.end())
             after->arrivedBefore = static_cast<bool>(outcome);

@@ -1,6 +1,7 @@
 #include "site/PublishRun.h"
 #include "tests/site/SiteRig.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -414,7 +415,31 @@ TEST_F(PublishingRun, StoresNoDateForAFileThatTheServerDidNotConfirm) {
         EXPECT_THAT(log(), Has(c.reason));
         EXPECT_EQ(log().contains("ABORTED"), !c.goesOn) << log();
         EXPECT_EQ(publishedPaths().join(u' '), c.goesOn ? "first.gif last.gif" : "first.gif") << c.name;
+        if (inFolder) {  // nor was anything sent into it, or after it
+            EXPECT_THAT(server.commands("STOR"), ElementsAre("STOR first.gif"));
+        }
     }
+}
+
+TEST_F(PublishingRun, GoesOnIntoTheNextFoldersWhileTheWizardIsBusy) {
+    const FtpServer server;
+    addServer(entryFor(server));
+    const Tree files{{"a.gif", "a"}, {"d/b.gif", "b"}, {"d/e/c.gif", "c"}};
+    openSite(files);
+    // Once the first file has gone, the wizard is held up while it waits for it.
+    qsizetype sentWhileHeld = 0;
+    keepGoing = [&] {
+        if (sentWhileHeld == 0 && !server.commands("STOR").isEmpty()) {
+            const QDeadlineTimer patience(10s);
+            while (server.commands("STOR").size() < 3 && !patience.hasExpired())
+                std::this_thread::sleep_for(10ms);
+            sentWhileHeld = server.commands("STOR").size();
+        }
+        return true;
+    };
+    EXPECT_TRUE(publishRemotely());
+    EXPECT_EQ(sentWhileHeld, 3);
+    EXPECT_EQ(TreeOf(server.root() + "www/"), files);
 }
 
 TEST_F(PublishingRun, TakesBackTheDateOfAFileWhoseSecondUploadBrokeOff) {
