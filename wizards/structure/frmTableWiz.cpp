@@ -5,6 +5,7 @@
 #include "platform/controls/FileDialogs.h"
 #include "platform/utility/Numbers.h"
 #include "platform/utility/Text.h"
+#include "wizards/structure/ControlTab.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void frmTableWiz::addImportPages() {
                 "each cell in the proceeding steps."},
             opgImport, Indented{Row{txtFile, cmdBrowse}}});
 
+    TypeTabOnControlTab(txtData);
     txtDelimiter->setReadOnly(true);
     txtDelimiter->setFixedHeight(LinesHigh(this, 7));
     addPage(

@@ -146,6 +146,26 @@ TEST_F(TableWizard, RefusesSourcesWithoutData) {
                                                  Has("file was empty"), Has("clipboard containes no data")));
 }
 
+TEST_F(TableWizard, ControlTabTypesATabIntoTheDataWhileTabMovesOn) {
+    openDocument("«a»");
+    run("TableWizard", [&](FormDriver& form) {
+        form.next();
+        ASSERT_EQ(form.focus(), "txtData");
+        form.press(Qt::Key_End, Qt::ControlModifier);
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_B, Qt::Key_Tab, Qt::Key_C})
+            form.press(key, key == Qt::Key_Tab ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_EQ(form.text("txtData"), "a\tb\tc");
+        form.press(Qt::Key_Tab);
+        EXPECT_NE(form.focus(), "txtData");
+        EXPECT_EQ(form.text("txtData"), "a\tb\tc");
+        form.click("opgDelimiter(2)");
+        form.next();
+        EXPECT_EQ(form.text("vsbColumns"), "3");
+        form.finish();
+    });
+    EXPECT_THAT(document(), Has("\tb\r\n"));
+}
+
 TEST_F(TableWizard, TakesLongDataWholeAndKeepsItsGridWhenDataIsRefused) {
     openDocument("«" + QString("a\n").repeated(1500) + "»");
     run("TableWizard", [&](FormDriver& form) {
