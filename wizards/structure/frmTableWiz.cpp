@@ -6,6 +6,7 @@
 #include "platform/utility/Numbers.h"
 #include "platform/utility/Text.h"
 #include "wizards/structure/ControlTab.h"
+#include "wizards/structure/DesignerPlace.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void frmTableWiz::addDesignPages() {
          .description = "Create the rows and columns of the table and set row and column spans.",
          .buttons = Previous | Next | Finish,
          .focus = cmdNext},
-        Column{m_grid.place(Setup),
+        Column{DesignerPlace(m_grid, Setup, this),
                Row{Grow{Column{Fields{{"Columns", Narrow{vsbColumns}}, {"Rows", Narrow{vsbRows}}},
                                Note{"Use the Rows/Columns arrows to set the number of rows and columns."}}},
                    Grow{Indented{Column{
@@ -121,7 +122,7 @@ void frmTableWiz::addDesignPages() {
          .description = "Select table cells by clicking on them and enter attribute values for each cell.",
          .buttons = Previous | Next | Finish,
          .focus = cmdNext},
-        Column{m_grid.place(CellDetails),
+        Column{DesignerPlace(m_grid, CellDetails, this),
                Note{"Select a cell by clicking on it.  Enter its attributes below."},
                Fields{{"Content", Row{txtTDContent, chkTDHeader}}},
                Row{Grow{Group{"Alignment", Fields{{"Horizontal", cboTDAlign}, {"Vertical", cboTDVAlign}}}},

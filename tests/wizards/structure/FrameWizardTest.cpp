@@ -48,6 +48,23 @@ TEST_F(FrameWizard, SplitsAndDescribesFramesForTheSelection) {
               "</FRAMESET>\r\n]");
 }
 
+TEST_F(FrameWizard, TheDrawingIsOneBoxOfOneSizeOnEveryPage) {
+    openDocument();
+    run("FrameWizard", [&](FormDriver& form) {
+        const auto placement = [&] {
+            const QWidget* drawing = form.find("picSample");
+            return QRect(drawing->mapTo(drawing->window(), QPoint()), drawing->size());
+        };
+        const QRect first = placement();
+        form.next();
+        EXPECT_EQ(placement(), first);
+        ClickDrawing(form, 50, 50);
+        form.next();
+        EXPECT_EQ(form.title(), "Frame Attributes");
+        EXPECT_EQ(placement(), first);
+    });
+}
+
 TEST_F(FrameWizard, TakesADoubleClickForOnePress) {
     openDocument();
     run("FrameWizard", [&](FormDriver& form) {

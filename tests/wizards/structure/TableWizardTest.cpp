@@ -75,6 +75,21 @@ TEST_F(TableWizard, DrawsTheSelectedCellAndDropsItWhenTheGridShrinks) {
     });
 }
 
+TEST_F(TableWizard, TheGridIsOneBoxOfOneSizeOnEveryPage) {
+    openDocument();
+    run("TableWizard", [&](FormDriver& form) {
+        const auto placement = [&] {
+            const QWidget* grid = form.find("picSample");
+            return QRect(grid->mapTo(grid->window(), QPoint()), grid->size());
+        };
+        form.next();
+        const QRect onSetup = placement();
+        form.next(2);
+        EXPECT_EQ(form.title(), "Table Cell Attributes");
+        EXPECT_EQ(placement(), onSetup);
+    });
+}
+
 TEST_F(TableWizard, TakesANumberStillBeingTypedBeforeAClickOnTheGrid) {
     openDocument();
     run("TableWizard", [&](FormDriver& form) {
