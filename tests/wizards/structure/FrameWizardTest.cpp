@@ -1,4 +1,5 @@
 #include "tests/support/MemberRig.h"
+#include "tests/wizards/structure/Placement.h"
 
 namespace {
 
@@ -51,17 +52,13 @@ TEST_F(FrameWizard, SplitsAndDescribesFramesForTheSelection) {
 TEST_F(FrameWizard, TheDrawingIsOneBoxOfOneSizeOnEveryPage) {
     openDocument();
     run("FrameWizard", [&](FormDriver& form) {
-        const auto placement = [&] {
-            const QWidget* drawing = form.find("picSample");
-            return QRect(drawing->mapTo(drawing->window(), QPoint()), drawing->size());
-        };
-        const QRect first = placement();
+        const QRect first = Placement(form, "picSample");
         form.next();
-        EXPECT_EQ(placement(), first);
+        EXPECT_EQ(Placement(form, "picSample"), first);
         ClickDrawing(form, 50, 50);
         form.next();
         EXPECT_EQ(form.title(), "Frame Attributes");
-        EXPECT_EQ(placement(), first);
+        EXPECT_EQ(Placement(form, "picSample"), first);
     });
 }
 

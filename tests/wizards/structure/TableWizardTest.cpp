@@ -2,6 +2,7 @@
 #include "host/HostSettings.h"
 #include "tests/support/BrowserPage.h"
 #include "tests/support/MemberRig.h"
+#include "tests/wizards/structure/Placement.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -78,15 +79,11 @@ TEST_F(TableWizard, DrawsTheSelectedCellAndDropsItWhenTheGridShrinks) {
 TEST_F(TableWizard, TheGridIsOneBoxOfOneSizeOnEveryPage) {
     openDocument();
     run("TableWizard", [&](FormDriver& form) {
-        const auto placement = [&] {
-            const QWidget* grid = form.find("picSample");
-            return QRect(grid->mapTo(grid->window(), QPoint()), grid->size());
-        };
         form.next();
-        const QRect onSetup = placement();
+        const QRect onSetup = Placement(form, "picSample");
         form.next(2);
         EXPECT_EQ(form.title(), "Table Cell Attributes");
-        EXPECT_EQ(placement(), onSetup);
+        EXPECT_EQ(Placement(form, "picSample"), onSetup);
     });
 }
 
