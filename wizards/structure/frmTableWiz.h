@@ -45,10 +45,13 @@ private:
     TableModel m_table;
     std::optional<CellPosition> m_selected;
 
-    Options* opgImport = new Options(
-        this, "opgImport",
-        {"Do not import data from any sources", "Import data from the selection in the current open document",
-         "Import data from the clipboard", "Import data from the following file..."});
+    /// By Import.
+    static constexpr const char* ImportCaptions[] = {
+        "Do not import data from any sources", "Import data from the selection in the current open document",
+        "Import data from the clipboard", "Import data from the following file..."};
+    static_assert(std::size(ImportCaptions) == FromFile + 1);
+    Options* opgImport =
+        new Options(this, "opgImport", {std::begin(ImportCaptions), std::end(ImportCaptions)});
     QLineEdit* txtFile = TextBox("txtFile");
     QPushButton* cmdBrowse = BrowseButton("cmdBrowse");
 
