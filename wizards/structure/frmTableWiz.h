@@ -2,11 +2,9 @@
 
 #include "core/WizardForm.h"
 #include "platform/browser/WebBrowser.h"
-#include "wizards/structure/TableGrid.h"
+#include "wizards/structure/TableDesigner.h"
 #include "wizards/structure/TableHtml.h"
 #include "wizards/structure/TableImport.h"
-
-#include <QScrollArea>
 
 class frmTableWiz final : public WizardForm {
 public:
@@ -33,17 +31,15 @@ private:
     bool ImportTableData();
     bool parseData();
 
-    void SelectCell(std::optional<CellPosition> position);
-    void storeCell();
+    void storeCell(CellPosition position);
     void showCell(const CellAttributes& cell);
-    void showGrid();
-    void resizeTable();
 
     QString tableHtml(EmptyCells emptyCells);
     void showPreview();
 
     TableModel m_table;
-    std::optional<CellPosition> m_selected;
+    TableDesigner m_designer{m_table};
+    SharedControl m_grid{m_designer.scrollArea};
 
     /// By Import.
     static constexpr const char* ImportCaptions[] = {
@@ -58,15 +54,6 @@ private:
     QPlainTextEdit* txtData = MemoBox("txtData");
     Options* opgDelimiter = new Options(this, "opgDelimiter", TextsOf(DataFormats, &DataFormat::name));
     QPlainTextEdit* txtDelimiter = MemoBox("txtDelimiter");
-
-    TableGrid* picSample = Named<TableGrid>("picSample", m_table);
-    QScrollArea* m_gridArea = new QScrollArea(ControlNursery::place());
-    SharedControl m_grid{m_gridArea};
-
-    QSpinBox* vsbColumns = Spinner("vsbColumns", 1, 999, 2);
-    QSpinBox* vsbRows = Spinner("vsbRows", 1, 999, 2);
-    QSpinBox* vsbColspan = Spinner("vsbColspan", 1, 999, 1);
-    QSpinBox* vsbRowspan = Spinner("vsbRowspan", 1, 999, 1);
 
     QLineEdit* txtWidth = TextBox("txtWidth");
     QComboBox* cboAlign = ComboBox("cboAlign", {"", "Left", "Center", "Right"});
