@@ -20,6 +20,7 @@ Item ControlPage::layOut() {
     constexpr std::array boxesOfFamily{&ControlPage::fieldBoxes, &ControlPage::buttonBoxes,
                                        &ControlPage::textAreaBoxes, &ControlPage::checkBoxes,
                                        &ControlPage::listBoxes};
+    static_assert(boxesOfFamily.size() == ControlFamilyCount);
     txtName = TextBox(element("txtName"));
     txtValue = TextBox(element("txtValue"));
     if (m_family != ControlFamily::Button)

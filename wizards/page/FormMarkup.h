@@ -6,6 +6,7 @@
 
 /// The types of a family are entered on one page. The value is the index of that page's controls.
 enum class ControlFamily { Field = 0, Button = 1, TextArea = 2, Check = 3, List = 4 };
+inline constexpr int ControlFamilyCount = static_cast<int>(ControlFamily::List) + 1;
 
 struct ControlType {
     const char* text;

@@ -3,6 +3,8 @@
 #include "core/ThreadState.h"
 #include "platform/utility/Text.h"
 
+#include <QHeaderView>
+
 namespace {
 constexpr int MarkupRole = Qt::UserRole;
 }
@@ -11,8 +13,10 @@ frmFormWiz::frmFormWiz() : WizardForm("frmFormWiz", "Form Wizard") {
     for (int index = 0; index < cboInsertControl->count(); ++index)
         cboInsertControl->setItemIcon(index, Host().Plugin_LoadResPicture(ControlTypes.at(index).iconKey));
     cboInsertControl->setMaxVisibleItems(cboInsertControl->count());
-    for (const int column : {0, 1})
-        lvwControls->setColumnWidth(column, CharactersWide(this, 22));
+    // A long row scrolls sideways rather than being cut off at the edge.
+    lvwControls->header()->setStretchLastSection(false);
+    for (const auto& [column, width] : {std::pair{0, 100}, {1, 100}, {2, 500}})
+        lvwControls->setColumnWidth(column, width);
 
     addFormPages();
     addControlPages();

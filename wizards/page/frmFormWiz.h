@@ -50,7 +50,7 @@ private:
     WebBrowser* brwWebBrowser = Named<WebBrowser>("brwWebBrowser");
 
     // In the order of their families' values.
-    std::array<ControlPage, 5> m_controlPages{
+    std::array<ControlPage, ControlFamilyCount> m_controlPages{
         ControlPage(ControlFamily::Field), ControlPage(ControlFamily::Button),
         ControlPage(ControlFamily::TextArea), ControlPage(ControlFamily::Check),
         ControlPage(ControlFamily::List)};

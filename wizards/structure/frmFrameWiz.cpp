@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/ThreadState.h"
 #include "platform/utility/Text.h"
+#include "wizards/structure/DesignerPlace.h"
 
 frmFrameWiz::frmFrameWiz() : WizardForm("frmFrameWiz", "Frame Wizard") {
     addPages();
@@ -25,7 +26,7 @@ void frmFrameWiz::addPages() {
              .description = "Select a frame template from which to base your frame set.",
              .buttons = Next,
              .focus = cboTemplates},
-            Column{m_drawing.place(Templates),
+            Column{DesignerPlace(m_drawing, Templates, this),
                    Note{"The Frame Wizard allows you to visually design a frameset in three simple steps.  "
                         "The first step is to select a frameset template with which to begin.  If you would "
                         "prefer not to use a template, select Blank Frameset.  Any of these templates may be "
@@ -38,7 +39,7 @@ void frmFrameWiz::addPages() {
          .description = "Design your frameset in the box below.",
          .buttons = Previous | Next,
          .focus = cmdNext},
-        Column{m_drawing.place(Construction),
+        Column{DesignerPlace(m_drawing, Construction, this),
                Note{"To add a horizontal separator, left click in a frame.  Right click to add a vertical "
                     "separator.  Press the Clear button to remove all frames from the frameset."},
                Row{Stretch{}, cmdClear}});
@@ -50,7 +51,7 @@ void frmFrameWiz::addPages() {
          .description = "Select a frame by clicking on it and enter its attributes below.",
          .buttons = Previous | Finish,
          .focus = cmdFinish},
-        Column{m_drawing.place(Attributes),
+        Column{DesignerPlace(m_drawing, Attributes, this),
                Row{Grow{Fields{
                        {"Name", txtName}, {"Source URL", cboSRC}, {lblWidthHeight, Narrow{txtWidthHeight}}}},
                    Indented{Column{chkFrameBorder, chkNoResize, chkScrolling}}}});

@@ -5,26 +5,12 @@
 #include "platform/controls/FileDialogs.h"
 #include "platform/utility/Numbers.h"
 #include "platform/utility/Text.h"
+#include "wizards/structure/ControlTab.h"
+#include "wizards/structure/DesignerPlace.h"
 
 namespace {
-
 constexpr char SampleDataSetting[] = "InsertSampleData";
-constexpr int UsualMaxCount = 999;
-
-void ShowNumber(QSpinBox* spinner, int value, int minimum, int maximum) {
-    const QSignalBlocker notAnEdit(spinner);
-    spinner->setRange(minimum, maximum);
-    spinner->setValue(value);
 }
-
-/// The range grows to fit imported data, but never lets the grid pass its limit.
-void ShowCount(QSpinBox* spinner, int count, int otherCount) {
-    ShowNumber(
-        spinner, count, 1,
-        std::min(std::max({UsualMaxCount, count, spinner->maximum()}), TableModel::MaxCells / otherCount));
-}
-
-}  // namespace
 
 frmTableWiz::frmTableWiz() : WizardForm("frmTableWiz", "Table Wizard") {
     addImportPages();
@@ -37,7 +23,6 @@ frmTableWiz::frmTableWiz() : WizardForm("frmTableWiz", "Table Wizard") {
     opgImport->choose(hasSelection ? FromSelection : Nothing);
     showSource(opgImport->chosen());
     SetMemoText(txtDelimiter, SampleData(DataFormats[0]));
-    showGrid();
 
     connectControls();
     ShowPage(Source);
@@ -59,6 +44,7 @@ void frmTableWiz::addImportPages() {
                 "each cell in the proceeding steps."},
             opgImport, Indented{Row{txtFile, cmdBrowse}}});
 
+    TypeTabOnControlTab(txtData);
     txtDelimiter->setReadOnly(true);
     txtDelimiter->setFixedHeight(LinesHigh(this, 7));
     addPage(
@@ -76,24 +62,20 @@ void frmTableWiz::addImportPages() {
 }
 
 void frmTableWiz::addDesignPages() {
-    m_gridArea->setWidget(picSample);
-    m_gridArea->setWidgetResizable(true);
-    m_gridArea->setFocusPolicy(Qt::NoFocus);
-    picSample->setFocusPolicy(Qt::ClickFocus);  // so that a click completes a number still being typed
-    for (QSpinBox* spinner : {vsbColumns, vsbRows, vsbColspan, vsbRowspan})
-        SetBold(spinner);
-
+    const TableDesigner& designer = m_designer;
     addPage(
         Setup,
         {.title = "Table Setup",
          .description = "Create the rows and columns of the table and set row and column spans.",
          .buttons = Previous | Next | Finish,
          .focus = cmdNext},
-        Column{m_grid.place(Setup),
-               Row{Grow{Column{Fields{{"Columns", Narrow{vsbColumns}}, {"Rows", Narrow{vsbRows}}},
-                               Note{"Use the Rows/Columns arrows to set the number of rows and columns."}}},
+        Column{DesignerPlace(m_grid, Setup, this),
+               Row{Grow{Column{
+                       Fields{{"Columns", Narrow{designer.vsbColumns}}, {"Rows", Narrow{designer.vsbRows}}},
+                       Note{"Use the Rows/Columns arrows to set the number of rows and columns."}}},
                    Grow{Indented{Column{
-                       Fields{{"Column Span", Narrow{vsbColspan}}, {"Row Span", Narrow{vsbRowspan}}},
+                       Fields{{"Column Span", Narrow{designer.vsbColspan}},
+                              {"Row Span", Narrow{designer.vsbRowspan}}},
                        Note{"Select a cell by clicking on it.  Once a cell is selected, use the Row/Column "
                             "Span arrows to set the Rowspan and Colspan of the cell."}}}}}});
 
@@ -119,7 +101,7 @@ void frmTableWiz::addDesignPages() {
          .description = "Select table cells by clicking on them and enter attribute values for each cell.",
          .buttons = Previous | Next | Finish,
          .focus = cmdNext},
-        Column{m_grid.place(CellDetails),
+        Column{DesignerPlace(m_grid, CellDetails, this),
                Note{"Select a cell by clicking on it.  Enter its attributes below."},
                Fields{{"Content", Row{txtTDContent, chkTDHeader}}},
                Row{Grow{Group{"Alignment", Fields{{"Horizontal", cboTDAlign}, {"Vertical", cboTDVAlign}}}},
@@ -146,21 +128,12 @@ void frmTableWiz::connectControls() {
     opgDelimiter->onChoice(
         [this](int format) { SetMemoText(txtDelimiter, SampleData(DataFormats[format])); });
 
-    picSample->onPress = [this](CellPosition position) {
-        SelectCell(position);
+    m_designer.keepCell = [this](CellPosition position) { storeCell(position); };
+    m_designer.showCell = [this](const CellAttributes& cell) { showCell(cell); };
+    m_designer.afterPress = [this] {
         if (step() == CellDetails)
             txtTDContent->setFocus();
     };
-    for (QSpinBox* count : {vsbColumns, vsbRows})
-        connect(count, &QSpinBox::valueChanged, this, [this] { resizeTable(); });
-    connect(vsbColspan, &QSpinBox::valueChanged, this, [this](int span) {
-        m_table.setColspan(*m_selected, span);
-        showGrid();
-    });
-    connect(vsbRowspan, &QSpinBox::valueChanged, this, [this](int span) {
-        m_table.setRowspan(*m_selected, span);
-        showGrid();
-    });
 
     OnClick(chkInsertSampleData, [this] { showPreview(); });
 }
@@ -187,8 +160,8 @@ void frmTableWiz::previous() {
 
 void frmTableWiz::pageShown(int page) {
     m_grid.moveTo(page);
-    if (page == CellDetails && !m_selected)
-        SelectCell(CellPosition{1, 1});
+    if (page == CellDetails && !m_designer.selected())
+        m_designer.SelectCell(CellPosition{1, 1});
     if (page == Preview)
         showPreview();
 }
@@ -234,33 +207,22 @@ bool frmTableWiz::parseData() {
     auto table = ParseTableData(MemoText(txtData), DataFormats[opgDelimiter->chosen()]);
     if (!Succeeded(table))
         return false;
-    m_selected.reset();
     m_table = std::move(*table);
-    showGrid();
+    m_designer.tableReplaced();
     return true;
 }
 
-// Designing. The controls of the cell page hold the selected cell's attributes until it is stored.
+// The controls of the cell page hold the selected cell's attributes until the designer keeps them.
 
-void frmTableWiz::SelectCell(std::optional<CellPosition> position) {
-    storeCell();
-    m_selected = position ? std::optional(m_table.ownerOf(*position)) : std::nullopt;
-    if (m_selected)
-        showCell(m_table.cell(*m_selected));
-    showGrid();
-}
-
-void frmTableWiz::storeCell() {
-    if (!m_selected || !m_table.contains(*m_selected))
-        return;
-    m_table.attributes(*m_selected) = {.Content = txtTDContent->text(),
-                                       .Header = chkTDHeader->isChecked(),
-                                       .Align = cboTDAlign->currentText(),
-                                       .VAlign = cboTDVAlign->currentText(),
-                                       .NoWrap = chkTDNoWrap->isChecked(),
-                                       .Width = txtTDWidth->text(),
-                                       .BGColorOn = chkTDBGColor->isChecked(),
-                                       .BGColor = cmdTDBGColor->color()};
+void frmTableWiz::storeCell(CellPosition position) {
+    m_table.attributes(position) = {.Content = txtTDContent->text(),
+                                    .Header = chkTDHeader->isChecked(),
+                                    .Align = cboTDAlign->currentText(),
+                                    .VAlign = cboTDVAlign->currentText(),
+                                    .NoWrap = chkTDNoWrap->isChecked(),
+                                    .Width = txtTDWidth->text(),
+                                    .BGColorOn = chkTDBGColor->isChecked(),
+                                    .BGColor = cmdTDBGColor->color()};
 }
 
 void frmTableWiz::showCell(const CellAttributes& cell) {
@@ -274,30 +236,10 @@ void frmTableWiz::showCell(const CellAttributes& cell) {
     cmdTDBGColor->setColor(cell.BGColor);
 }
 
-void frmTableWiz::showGrid() {
-    ShowCount(vsbColumns, m_table.columns(), m_table.rows());
-    ShowCount(vsbRows, m_table.rows(), m_table.columns());
-    if (m_selected) {
-        ShowNumber(vsbColspan, m_table.cell(*m_selected).Colspan, 1, m_table.maxColspan(*m_selected));
-        ShowNumber(vsbRowspan, m_table.cell(*m_selected).Rowspan, 1, m_table.maxRowspan(*m_selected));
-    } else {
-        ShowNumber(vsbColspan, 0, 0, 0);
-        ShowNumber(vsbRowspan, 0, 0, 0);
-    }
-    vsbColspan->setEnabled(m_selected.has_value());
-    vsbRowspan->setEnabled(m_selected.has_value());
-    picSample->redraw(m_selected);
-}
-
-void frmTableWiz::resizeTable() {
-    m_table.resize(vsbColumns->value(), vsbRows->value());
-    SelectCell(m_selected && m_table.contains(*m_selected) ? m_selected : std::nullopt);
-}
-
 // Output
 
 QString frmTableWiz::tableHtml(EmptyCells emptyCells) {
-    storeCell();
+    m_designer.keepSelectedCell();
     return BuildTableHtml(m_table,
                           {.border = txtBorder->text(),
                            .width = txtWidth->text(),

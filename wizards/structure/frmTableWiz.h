@@ -2,11 +2,9 @@
 
 #include "core/WizardForm.h"
 #include "platform/browser/WebBrowser.h"
-#include "wizards/structure/TableGrid.h"
+#include "wizards/structure/TableDesigner.h"
 #include "wizards/structure/TableHtml.h"
 #include "wizards/structure/TableImport.h"
-
-#include <QScrollArea>
 
 class frmTableWiz final : public WizardForm {
 public:
@@ -33,37 +31,29 @@ private:
     bool ImportTableData();
     bool parseData();
 
-    void SelectCell(std::optional<CellPosition> position);
-    void storeCell();
+    void storeCell(CellPosition position);
     void showCell(const CellAttributes& cell);
-    void showGrid();
-    void resizeTable();
 
     QString tableHtml(EmptyCells emptyCells);
     void showPreview();
 
     TableModel m_table;
-    std::optional<CellPosition> m_selected;
+    TableDesigner m_designer{m_table};
+    SharedControl m_grid{m_designer.scrollArea};
 
-    Options* opgImport = new Options(
-        this, "opgImport",
-        {"Do not import data from any sources", "Import data from the selection in the current open document",
-         "Import data from the clipboard", "Import data from the following file..."});
+    /// By Import.
+    static constexpr const char* ImportCaptions[] = {
+        "Do not import data from any sources", "Import data from the selection in the current open document",
+        "Import data from the clipboard", "Import data from the following file..."};
+    static_assert(std::size(ImportCaptions) == FromFile + 1);
+    Options* opgImport =
+        new Options(this, "opgImport", {std::begin(ImportCaptions), std::end(ImportCaptions)});
     QLineEdit* txtFile = TextBox("txtFile");
     QPushButton* cmdBrowse = BrowseButton("cmdBrowse");
 
     QPlainTextEdit* txtData = MemoBox("txtData");
     Options* opgDelimiter = new Options(this, "opgDelimiter", TextsOf(DataFormats, &DataFormat::name));
     QPlainTextEdit* txtDelimiter = MemoBox("txtDelimiter");
-
-    TableGrid* picSample = Named<TableGrid>("picSample", m_table);
-    QScrollArea* m_gridArea = new QScrollArea(ControlNursery::place());
-    SharedControl m_grid{m_gridArea};
-
-    QSpinBox* vsbColumns = Spinner("vsbColumns", 1, 999, 2);
-    QSpinBox* vsbRows = Spinner("vsbRows", 1, 999, 2);
-    QSpinBox* vsbColspan = Spinner("vsbColspan", 1, 999, 1);
-    QSpinBox* vsbRowspan = Spinner("vsbRowspan", 1, 999, 1);
 
     QLineEdit* txtWidth = TextBox("txtWidth");
     QComboBox* cboAlign = ComboBox("cboAlign", {"", "Left", "Center", "Right"});

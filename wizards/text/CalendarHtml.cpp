@@ -17,6 +17,7 @@ struct Measures {
 
 /// By CalendarSize.
 constexpr Measures Sizes[] = {{90, "<BR><BR><BR><BR>", 3}, {60, "<BR><BR><BR>", 3}, {30, "&nbsp;", 1}};
+static_assert(std::size(Sizes) == CalendarSizeCount);
 
 constexpr QStringView Table =
     u"<TABLE BORDER=1 WIDTH={width}>\r\n"

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 enum class CalendarSize { Large = 0, Medium = 1, Small = 2 };
+inline constexpr int CalendarSizeCount = static_cast<int>(CalendarSize::Small) + 1;
 
 struct CalendarChoices {
     int month = 1;  ///< 1 to 12

@@ -17,6 +17,15 @@ const char16_t* FindCrLf(const char16_t* from, const char16_t* end) {
     }
 }
 
+const char* TagName(ListKind kind) {
+    switch (kind) {
+    case ListKind::Unordered: return "UL";
+    case ListKind::Ordered: return "OL";
+    case ListKind::Definition: return "DL";
+    }
+    return "UL";
+}
+
 }  // namespace
 
 QString BuildListHtml(QStringView data, const ListChoices& choices) {
@@ -27,8 +36,7 @@ QString BuildListHtml(QStringView data, const ListChoices& choices) {
     QString start;
     QString end;
     if (choices.enclose) {
-        constexpr const char* Names[] = {"UL", "OL", "DL"};
-        const char* name = Names[static_cast<int>(choices.kind)];
+        const char* name = TagName(choices.kind);
         StartTag list(name);
         if (choices.kind != ListKind::Definition)
             list.quoted("TYPE", choices.type);

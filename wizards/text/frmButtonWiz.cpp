@@ -8,6 +8,7 @@
 #include "platform/utility/Paths.h"
 #include "platform/utility/Text.h"
 #include "wizards/text/ButtonTag.h"
+#include "wizards/text/TemplatePicture.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -233,7 +234,7 @@ void frmButtonWiz::RedrawButton() {
             picPreview->setButton(PaintButton(picPreview->button(), caption()));
         return;
     }
-    picPreview->setButton(PaintButton(ReadWholePicture(file), caption()));
+    picPreview->setButton(PaintButton(ReadTemplatePicture(file), caption()));
 }
 
 // Output

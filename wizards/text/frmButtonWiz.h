@@ -41,15 +41,22 @@ private:
     QString m_typeFolder;
     QFont m_buttonFont;
 
-    Options* opgType = new Options(this, "opgType", {"Button", "Bullet"});
+    // The captions of each option array are in the order of the values that they stand for.
+    static constexpr const char* KindCaptions[] = {"Button", "Bullet"};
+    static_assert(std::size(KindCaptions) == BulletKind + 1);
+    Options* opgType = new Options(this, "opgType", {std::begin(KindCaptions), std::end(KindCaptions)});
 
     QListWidget* lstGroups = ListBox("lstGroups");
     QListWidget* lstTemplates = ListBox("lstTemplates");
 
-    Options* opgLines = new Options(this, "opgLines", {"1", "2", "3"});
-    std::array<QLineEdit*, 3> m_lineBoxes{TextBox("txtLine1", "Line 1"), TextBox("txtLine2", "Line 2"),
-                                          TextBox("txtLine3", "Line 3")};
-    Options* opgAlign = new Options(this, "opgAlign", {"Left", "Center", "Right"});
+    static constexpr const char* LineCounts[] = {"1", "2", "3"};
+    Options* opgLines = new Options(this, "opgLines", {std::begin(LineCounts), std::end(LineCounts)});
+    std::array<QLineEdit*, std::size(LineCounts)> m_lineBoxes{
+        TextBox("txtLine1", "Line 1"), TextBox("txtLine2", "Line 2"), TextBox("txtLine3", "Line 3")};
+    static constexpr const char* AlignmentCaptions[] = {"Left", "Center", "Right"};
+    static_assert(std::size(AlignmentCaptions) == static_cast<int>(CaptionAlignment::Right) + 1);
+    Options* opgAlign =
+        new Options(this, "opgAlign", {std::begin(AlignmentCaptions), std::end(AlignmentCaptions)});
 
     QComboBox* cboFontName = DropDownList("cboFontName");
     QComboBox* cboSize = ComboBox("cboSize", {"8", "10", "12", "14", "18", "24", "36", "48", "72"});
@@ -57,12 +64,14 @@ private:
     QCheckBox* chkItalic = CheckBox("chkItalic", "Italic");
     ColorButton* cmdColor = colorButton("cmdColor", Colors::Black);
 
-    Options* opgFinish = new Options(
-        this, "opgFinish",
-        {"Save the button to a JPEG image file and insert an IMG tag for the button into the current open "
-         "document",
-         "Save the button to a JPEG image file",
-         "Copy the button to the clipboard for pasting into an image editing application"});
+    static constexpr const char* DestinationCaptions[] = {
+        "Save the button to a JPEG image file and insert an IMG tag for the button into the current open "
+        "document",
+        "Save the button to a JPEG image file",
+        "Copy the button to the clipboard for pasting into an image editing application"};
+    static_assert(std::size(DestinationCaptions) == Clipboard + 1);
+    Options* opgFinish =
+        new Options(this, "opgFinish", {std::begin(DestinationCaptions), std::end(DestinationCaptions)});
 
     ButtonPreview* picPreview = Named<ButtonPreview>("picPreview");
     QWidget* Frame1 = Padded{Group{"Preview", Row{Stretch{}, picPreview, Stretch{}}}}.toWidget("Frame1");

@@ -19,7 +19,10 @@ private:
 
     QComboBox* cboMonth = DropDownList("cboMonth", MonthNames());
     QComboBox* cboYear = DropDownList("cboYear");
-    Options* opgSize = new Options(this, "opgSize", {"Large", "Medium", "Small"});
+    /// By CalendarSize.
+    static constexpr const char* SizeCaptions[] = {"Large", "Medium", "Small"};
+    static_assert(std::size(SizeCaptions) == CalendarSizeCount);
+    Options* opgSize = new Options(this, "opgSize", {std::begin(SizeCaptions), std::end(SizeCaptions)});
     QCheckBox* chkFixWidths = CheckBox("chkFixWidths", "Fix day cell widths", true);
 
     WebBrowser* brwWebBrowser = Named<WebBrowser>("brwWebBrowser");

@@ -22,22 +22,32 @@ constexpr int FirstNumberStyle = std::size(BulletStyles);
 constexpr char StyleNote[] =
     "You may indicate a specific bullet style to use.  Select (None) to use the default bullet style.";
 
-/// By kind of list.
-constexpr const char* Instructions[] = {
-    "In the textbox below, please enter each list item on a separate line in the order you wish them to "
-    "appear.  The list will be generated as an unordered list.",
-    "In the textbox below, please enter each list item on a separate line in the order you wish them to "
-    "appear.  The list will be generated as an ordered list.",
-    "In the textbox below, please enter each term item on a separate line in the order you wish them to "
-    "appear.  You may add definitions once the code has been generated.",
-};
-
 }  // namespace
+
+const frmListWiz::KindRow frmListWiz::Kinds[] = {
+    {ListKind::Unordered, "Unordered list",
+     "In the textbox below, please enter each list item on a separate line in the order you wish them to "
+     "appear.  The list will be generated as an unordered list.",
+     &frmListWiz::picUnordered},
+    {ListKind::Ordered, "Ordered list",
+     "In the textbox below, please enter each list item on a separate line in the order you wish them to "
+     "appear.  The list will be generated as an ordered list.",
+     &frmListWiz::picOrdered},
+    {ListKind::Definition, "Definition list",
+     "In the textbox below, please enter each term item on a separate line in the order you wish them to "
+     "appear.  You may add definitions once the code has been generated.",
+     &frmListWiz::m_noStyles},
+};
 
 frmListWiz::frmListWiz()
     : WizardForm("frmListWiz", "List Wizard"),
+      opgListType(new Options(this, "opgListType", TextsOf(Kinds, &KindRow::caption))),
       m_bulletStyles(new Options(this, "opgType", TextsOf(BulletStyles, &Style::caption))),
-      m_numberStyles(new Options(this, "opgType", TextsOf(NumberStyles, &Style::caption), FirstNumberStyle)) {
+      m_numberStyles(new Options(this, "opgType", TextsOf(NumberStyles, &Style::caption), FirstNumberStyle)),
+      picUnordered(Column{Note{StyleNote}, Indented{m_bulletStyles}}.toWidget("picUnordered")),
+      picOrdered(Column{Note{StyleNote}, Indented{m_numberStyles},
+                        Fields{{"Ordered list starting number", Narrow{txtStart, 6}}}}
+                     .toWidget("picOrdered")) {
     addSetupPage();
     addPage(
         DataEntry,
@@ -50,12 +60,9 @@ frmListWiz::frmListWiz()
 }
 
 void frmListWiz::addSetupPage() {
-    m_stylePanels->addWidget(Column{Note{StyleNote}, Indented{m_bulletStyles}}.toWidget("picUnordered"));
-    m_stylePanels->addWidget(Column{Note{StyleNote}, Indented{m_numberStyles},
-                                    Fields{{"Ordered list starting number", Narrow{txtStart, 6}}}}
-                                 .toWidget("picOrdered"));
-    m_stylePanels->addWidget(new QWidget);
-    opgListType->onChoice([this](int kind) { m_stylePanels->setCurrentIndex(kind); });
+    for (const KindRow& row : Kinds)
+        m_stylePanels->addWidget(this->*row.styles);
+    opgListType->onChoice([this](int) { m_stylePanels->setCurrentWidget(this->*chosenKind().styles); });
 
     addPage(
         Setup, {.title = "List Setup", .description = "Select the format of the list.", .buttons = Next},
@@ -68,15 +75,17 @@ void frmListWiz::addSetupPage() {
             Indented{chkInsertStartEnd}});
 }
 
+const frmListWiz::KindRow& frmListWiz::chosenKind() const { return Kinds[opgListType->chosen()]; }
+
 void frmListWiz::pageShown(int page) {
     if (page == DataEntry)
-        lblInstruction->setText(Instructions[opgListType->chosen()]);
+        lblInstruction->setText(chosenKind().instructions);
 }
 
 void frmListWiz::finish() { deliverSelection(BuildListHtml(MemoText(txtData), choices())); }
 
 ListChoices frmListWiz::choices() const {
-    const auto kind = static_cast<ListKind>(opgListType->chosen());
+    const ListKind kind = chosenKind().kind;
     const Style& style = kind == ListKind::Ordered ? NumberStyles[m_numberStyles->chosen() - FirstNumberStyle]
                                                    : BulletStyles[m_bulletStyles->chosen()];
     return {.kind = kind,

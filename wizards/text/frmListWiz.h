@@ -18,15 +18,27 @@ private:
 
     ListChoices choices() const;
 
-    Options* opgListType =
-        new Options(this, "opgListType", {"Unordered list", "Ordered list", "Definition list"});
+    /// One choice of opgListType, in the order of its buttons.
+    struct KindRow {
+        ListKind kind;
+        const char* caption;
+        const char* instructions;      ///< above the data box
+        QWidget* frmListWiz::*styles;  ///< the panel beside the choice
+    };
+    static const KindRow Kinds[];
+    const KindRow& chosenKind() const;
+
+    Options* opgListType;
     QCheckBox* chkInsertStartEnd = CheckBox("chkInsertStartEnd", "Insert list start and end tags", true);
 
-    QStackedWidget* m_stylePanels = new QStackedWidget;  ///< one for each kind of list
-    // The two halves of the control array opgType.
+    // The two halves of the control array opgType, and the panels that show them; in this order.
     Options* m_bulletStyles;
     Options* m_numberStyles;
     QLineEdit* txtStart = TextBox("txtStart");
+    QWidget* picUnordered;
+    QWidget* picOrdered;
+    QWidget* m_noStyles = new QWidget;
+    QStackedWidget* m_stylePanels = new QStackedWidget;
 
     QLabel* lblInstruction = Paragraph("lblInstruction");
     QPlainTextEdit* txtData = MemoBox("txtData");

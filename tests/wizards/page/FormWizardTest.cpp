@@ -3,6 +3,8 @@
 #include "tests/support/MemberRig.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace {
@@ -157,6 +159,24 @@ TEST_F(FormWizard, InsertsBelowTheSelectionAndMovesAndRemovesRows) {
         EXPECT_EQ(names(), "dac");
     });
     EXPECT_THAT(user.takeMessages(), ElementsAre("Please select a control first."));
+}
+
+TEST_F(FormWizard, TheListKeepsItsColumnWidthsAndScrollsSidewaysToTheEndOfARow) {
+    openDocument();
+    run("FormWizard", [&](FormDriver& form) {
+        form.next();
+        auto* list = form.find<QTreeWidget>("lvwControls");
+        Insert(form, "Hidden Field", {{"txtName(0)", "h"}, {"txtValue(0)", QString("v").repeated(200)}});
+        QCoreApplication::processEvents();
+        const QHeaderView* header = list->header();
+        EXPECT_THAT((std::vector{header->sectionSize(0), header->sectionSize(1), header->sectionSize(2)}),
+                    ElementsAre(100, 100, 500));
+        ASSERT_LT(list->viewport()->width(), 700);
+        QScrollBar* sideways = list->horizontalScrollBar();
+        EXPECT_TRUE(sideways->isVisible());
+        sideways->setValue(sideways->maximum());
+        EXPECT_EQ(header->sectionViewportPosition(2) + 500, list->viewport()->width());
+    });
 }
 
 TEST_F(FormWizard, RefusesWhatIsMissingAndRemembersTheActionAfterCancel) {

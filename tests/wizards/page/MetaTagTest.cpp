@@ -59,8 +59,27 @@ TEST(MetaTags, DatesAndDurationsAreTheSameInEveryZoneAndLocale) {
                 Has("revealTrans(Duration=0.5,Transition=0)"));
     EXPECT_THAT(TransitionTag("Page-Enter", effect("Random dissolve"), "2"),
                 Has("(Duration=2.0,Transition=12)"));
-    EXPECT_THAT(TransitionTag("Page-Enter", effect("Random"), "1,25"), Has("(Duration=1.2,Transition=23)"));
+    EXPECT_THAT(TransitionTag("Page-Enter", effect("Random"), "1,25"), Has("(Duration=1.3,Transition=23)"));
     QLocale::setDefault(QLocale::system());
+}
+
+TEST(MetaTags, DurationRoundsTheTypedDigitsWithHalvesAwayFromZero) {
+    // 0.05, 0.15, 0.35 and 2.675 lie on the other side of their halves in binary than 1.25 and 0.25 do.
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{".25", "0.3"},     {"1.25", "1.3"},     {".05", "0.1"},
+                 {".15", "0.2"},     {".35", "0.4"},      {"2.675", "2.7"},
+                 {".04", "0.0"},     {".049999", "0.0"},  {"9.95", "10.0"},
+                 {"99.96", "100.0"}, {"2", "2.0"},        {".5", "0.5"},
+                 {"-1.25", "-1.3"},  {"-.04", "0.0"},     {"1.5e1", "15.0"},
+                 {"125e-2", "1.3"},  {" 1.2 5 s", "1.3"}, {"", "0.0"},
+                 {"x", "0.0"},       {"1e999", "0.0"},    {"3000000000.05", "3000000000.1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            TransitionTag("Page-Enter", 0, c.typed),
+            QString(R"x(<META HTTP-EQUIV="Page-Enter" CONTENT="blendTrans(Duration=%1)">)x").arg(c.written))
+            << c.typed;
 }
 
 }  // namespace

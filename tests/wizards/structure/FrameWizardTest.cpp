@@ -1,4 +1,5 @@
 #include "tests/support/MemberRig.h"
+#include "tests/wizards/structure/Placement.h"
 
 namespace {
 
@@ -46,6 +47,19 @@ TEST_F(FrameWizard, SplitsAndDescribesFramesForTheSelection) {
               "\t\t<FRAME FRAMEBORDER=0 SCROLLING=\"No\">\r\n"
               "\t</FRAMESET>\r\n"
               "</FRAMESET>\r\n]");
+}
+
+TEST_F(FrameWizard, TheDrawingIsOneBoxOfOneSizeOnEveryPage) {
+    openDocument();
+    run("FrameWizard", [&](FormDriver& form) {
+        const QRect first = Placement(form, "picSample");
+        form.next();
+        EXPECT_EQ(Placement(form, "picSample"), first);
+        ClickDrawing(form, 50, 50);
+        form.next();
+        EXPECT_EQ(form.title(), "Frame Attributes");
+        EXPECT_EQ(Placement(form, "picSample"), first);
+    });
 }
 
 TEST_F(FrameWizard, TakesADoubleClickForOnePress) {

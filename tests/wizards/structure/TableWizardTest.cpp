@@ -2,6 +2,7 @@
 #include "host/HostSettings.h"
 #include "tests/support/BrowserPage.h"
 #include "tests/support/MemberRig.h"
+#include "tests/wizards/structure/Placement.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -75,6 +76,17 @@ TEST_F(TableWizard, DrawsTheSelectedCellAndDropsItWhenTheGridShrinks) {
     });
 }
 
+TEST_F(TableWizard, TheGridIsOneBoxOfOneSizeOnEveryPage) {
+    openDocument();
+    run("TableWizard", [&](FormDriver& form) {
+        form.next();
+        const QRect onSetup = Placement(form, "picSample");
+        form.next(2);
+        EXPECT_EQ(form.title(), "Table Cell Attributes");
+        EXPECT_EQ(Placement(form, "picSample"), onSetup);
+    });
+}
+
 TEST_F(TableWizard, TakesANumberStillBeingTypedBeforeAClickOnTheGrid) {
     openDocument();
     run("TableWizard", [&](FormDriver& form) {
@@ -144,6 +156,26 @@ TEST_F(TableWizard, RefusesSourcesWithoutData) {
     });
     EXPECT_THAT(user.takeMessages(), ElementsAre(Has("valid data file"), Has("valid data file"),
                                                  Has("file was empty"), Has("clipboard containes no data")));
+}
+
+TEST_F(TableWizard, ControlTabTypesATabIntoTheDataWhileTabMovesOn) {
+    openDocument("«a»");
+    run("TableWizard", [&](FormDriver& form) {
+        form.next();
+        ASSERT_EQ(form.focus(), "txtData");
+        form.press(Qt::Key_End, Qt::ControlModifier);
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_B, Qt::Key_Tab, Qt::Key_C})
+            form.press(key, key == Qt::Key_Tab ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_EQ(form.text("txtData"), "a\tb\tc");
+        form.press(Qt::Key_Tab);
+        EXPECT_NE(form.focus(), "txtData");
+        EXPECT_EQ(form.text("txtData"), "a\tb\tc");
+        form.click("opgDelimiter(2)");
+        form.next();
+        EXPECT_EQ(form.text("vsbColumns"), "3");
+        form.finish();
+    });
+    EXPECT_THAT(document(), Has("\tb\r\n"));
 }
 
 TEST_F(TableWizard, TakesLongDataWholeAndKeepsItsGridWhenDataIsRefused) {

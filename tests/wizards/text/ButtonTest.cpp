@@ -233,7 +233,12 @@ TEST_F(ButtonWizard, SavesNothingWithoutATemplatePicture) {
     const QString truncated = folder.write("images/Template/Button/Plain/Truncated.jpg",
                                            encoded.data().first(encoded.data().size() * 2 / 3));
     ASSERT_FALSE(QImage(truncated).isNull());  // a decoder fills out the rest in grey
-    for (const int damaged : {1, 2})
+    QBuffer bitmap;
+    ASSERT_TRUE(pattern.save(&bitmap, "BMP"));
+    const QString shortBitmap = folder.write("images/Template/Button/Plain/Short bitmap.jpg",
+                                             bitmap.data().first(bitmap.data().size() / 2));
+    ASSERT_FALSE(QImage(shortBitmap).isNull());  // and this one in black
+    for (const int damaged : {1, 2, 3})
         run("ButtonWizard", [&](FormDriver& form) {
             form.next();
             form.clickRow("lstTemplates", damaged);

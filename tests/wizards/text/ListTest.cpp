@@ -47,6 +47,30 @@ TEST_F(ListWizard, TakesLinesWithAnyLineEndsAndKeepsEachPanelsStyle) {
               "<BODY><OL TYPE=\"I\" START=3>\r\n<LI>a\r\n<LI>b\r\n<LI>c\r\n<LI>d\r\n</OL>\r\n</BODY>");
 }
 
+TEST_F(ListWizard, EachKindShowsItsOwnPanelInstructionsAndTag) {
+    const struct {
+        const char *panel, *instructionsEnd, *document;
+    } cases[] = {
+        {"picUnordered", "as an unordered list.", "<UL>\r\n<LI>x\r\n</UL>\r\n"},
+        {"picOrdered", "as an ordered list.", "<OL>\r\n<LI>x\r\n</OL>\r\n"},
+        {"", "once the code has been generated.", "<DL>\r\n<DT>x\r\n<DD>\r\n</DL>\r\n"},
+    };
+    for (int kind = 0; kind < std::ssize(cases); ++kind) {
+        const auto& c = cases[kind];
+        openDocument();
+        run("ListWizard", [&](FormDriver& form) {
+            form.click(QString("opgListType(%1)").arg(kind));
+            for (const char* panel : {"picUnordered", "picOrdered"})
+                EXPECT_EQ(form.find(panel)->isVisible(), panel == QString(c.panel)) << kind << panel;
+            form.next();
+            EXPECT_TRUE(form.text("lblInstruction").endsWith(c.instructionsEnd)) << kind;
+            form.enter("txtData", "x");
+            form.finish();
+        });
+        EXPECT_EQ(document(), c.document) << kind;
+    }
+}
+
 TEST_F(ListWizard, WritesEachOfTheTenStyles) {
     const char* const startTags[] = {"<UL>",
                                      R"(<UL TYPE="disc">)",
