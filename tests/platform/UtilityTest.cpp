@@ -10,10 +10,8 @@
 #include "tests/support/Printers.h"
 #include "tests/support/Programs.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QStringEncoder>
 
 #include <climits>
@@ -278,50 +276,6 @@ TEST(Files, KeepsTheOldFileWhenTheNewOneCannotBeCompleted) {
 
     EXPECT_THAT(written.reason(), Has("could not be written"));
     EXPECT_EQ(folder.read("secret"), "old");
-}
-
-QByteArray Jpeg(QSize size, bool progressive = false) {
-    QImage picture(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setProgressiveScanWrite(progressive);
-    EXPECT_TRUE(writer.write(picture));
-    return buffer.data();
-}
-
-TEST(ImageFiles, TakesAJpegOnlyWhenItRunsToItsEnd) {
-    const QByteArray baseline = Jpeg({120, 40});
-    const QByteArray progressive = Jpeg({120, 40}, true);
-    // A thumbnail in a segment of its own, with an end marker of its own.
-    const QByteArray thumbnail = Jpeg({8, 8});
-    QByteArray withThumbnail = baseline;
-    const int length = 2 + 4 + thumbnail.size();
-    withThumbnail.insert(2, "\xFF\xE1" + QByteArray(1, char(length >> 8)) + char(length & 0xFF) + "Thmb" +
-                                thumbnail);
-    const struct {
-        QByteArray data;
-        bool whole;
-    } cases[] = {
-        {baseline, true},
-        {baseline + "trailing bytes", true},
-        {progressive, true},
-        {withThumbnail, true},
-        {baseline.chopped(2), false},
-        {baseline.first(baseline.size() / 2), false},
-        {baseline.first(20), false},
-        {progressive.first(progressive.size() * 3 / 4), false},
-        {withThumbnail.first(withThumbnail.size() - baseline.size() / 2), false},
-        {"GIF89a", false},
-    };
-    const TempFolder folder;
-    for (const auto& c : cases) {
-        EXPECT_EQ(IsWholeJpeg(c.data), c.whole) << c.data.size();
-        EXPECT_EQ(ReadWholePicture(folder.write("picture.jpg", c.data)).isNull(), !c.whole) << c.data.size();
-    }
 }
 
 TEST(Registry, IsReadableByItsOwnerOnly) {

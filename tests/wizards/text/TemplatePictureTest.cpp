@@ -153,6 +153,17 @@ TEST(TemplatePicture, IsTakenOnlyWhereEveryPixelDecodes) {
     }
 }
 
+TEST(TemplatePicture, TakesAJpegWithAThumbnailOrBytesAfterItsEnd) {
+    const QByteArray whole = Encoded("JPEG");
+    // A camera's thumbnail sits in a segment of its own, with an end marker of its own.
+    const QByteArray thumbnail = Encoded("JPEG").first(200) + "\xFF\xD9";
+    const int length = 2 + 4 + int(thumbnail.size());
+    const QByteArray withThumbnail = QByteArray(whole).insert(
+        2, "\xFF\xE1" + QByteArray(1, char(length >> 8)) + char(length & 0xFF) + "Thmb" + thumbnail);
+    for (const QByteArray& data : {withThumbnail, whole + "trailing bytes", whole + QByteArray(300, '\0')})
+        EXPECT_EQ(DecodeWholePicture(data).size(), PatternSize) << data.size();
+}
+
 TEST(TemplatePicture, RefusesWhatIsNoPicture) {
     for (const QByteArray& data : {QByteArray(), QByteArray("no picture"), QByteArray("\xFF\xD8"),
                                    QByteArray("GIF89a"), QByteArray("BM"), QByteArray("\x89PNG\r\n\x1A\n")})
