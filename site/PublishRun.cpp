@@ -71,8 +71,7 @@ Status PublishRun::publishAll(const PublishItems& items, PublishDestination& des
     for (auto item = items.begin(); going && item != items.end(); ++item)
         if ((going = checkCancel()))
             going = publishOne(*item, {std::next(item), items.end()}, destination, *project);
-    while (!m_sentAhead.empty())  // the run ended before them
-        withdrawAhead(destination);
+    withdrawAhead(destination);  // the run ended before them
     giveBackDates(*project);
     noteDatesStored(project->saveDates());
     return going;
@@ -93,17 +92,21 @@ Status PublishRun::publishOne(const PublishItem& item, std::span<const PublishIt
         if (Status going = checkCancel(); !going)
             return going;
         // What was sent ahead has had its date taken back, and goes into its folder if that can be entered.
-        if (!isSentAhead(item)) {
+        if (!destination.isSent(item)) {
             if (Status entered = destination.enterFolder(GetFolder(item.name)); !entered)
                 return entered;
             if (takesBackDate(item, destination))
                 takeBackDate(item, after, project);
-        } else if (std::exchange(m_sentAhead.front().entersFolder, false)) {
-            if (Status entered = destination.finishFolder(); !entered)
-                return entered;
         }
     }
-    const Status sent = source ? transfer(*source, item, after, destination, project) : source.failure();
+    PublishDestination::Finished finished{{}, source ? Status() : source.failure()};
+    if (source)
+        finished = transfer(*source, item, after, destination, project);
+    if (!finished.entered) {
+        keepDate(item, destination);
+        return finished.entered;
+    }
+    const Status& sent = finished.stored;
     if (sent) {
         ++m_successes;
         storeDate(item, item.dateText, project);
@@ -175,66 +178,49 @@ Result<PublishSource> PublishRun::writePublishingCopy(const QString& path, const
     return PublishSource{copy, std::move(sent)};
 }
 
-Status PublishRun::transfer(const PublishSource& source, const PublishItem& item,
-                            std::span<const PublishItem> after, PublishDestination& destination,
-                            ProjectFile& project) {
+PublishDestination::Finished PublishRun::transfer(const PublishSource& source, const PublishItem& item,
+                                                  std::span<const PublishItem> after,
+                                                  PublishDestination& destination, ProjectFile& project) {
     const auto showFileProgress = [this](int percent) {
         m_progress.filePercent = percent;
         m_progress.fileCaption = QString::number(percent) + u'%';
     };
     showFileProgress(0);
-    if (isSentAhead(item)) {
-        m_sentAhead.pop_front();
-        m_bytesAhead -= source.bytes ? source.bytes->size() : 0;
-    } else {
+    if (!destination.isSent(item))
         destination.send(source, item);
-    }
-    if (!after.empty() && destination.sendsAhead())
-        sendAhead(item, after, destination, project);
-    Status sent = destination.finish(showFileProgress);
+    sendAhead(after, destination, project);
+    PublishDestination::Finished finished = destination.finish(showFileProgress);
     m_progress.filePercent = 100;
     m_progress.fileCaption = "Complete";
-    return sent;
+    return finished;
 }
 
-void PublishRun::sendAhead(const PublishItem& item, std::span<const PublishItem> after,
-                           PublishDestination& destination, ProjectFile& project) {
-    // Enough to go on with while the log is shown, which takes a few milliseconds.
-    constexpr qsizetype MostAhead = 16;
-    constexpr qsizetype MostBytesAhead = 4 << 20;
+void PublishRun::sendAhead(std::span<const PublishItem> after, PublishDestination& destination,
+                           ProjectFile& project) {
     // In turn, and no further than an item that stays behind.
-    while (std::ssize(m_ahead) == std::ssize(m_sentAhead) && std::ssize(m_ahead) < std::ssize(after) &&
-           std::ssize(m_sentAhead) < MostAhead && m_bytesAhead < MostBytesAhead) {
+    while (std::ssize(m_ahead) < std::ssize(after) && (m_ahead.empty() || m_ahead.back().second.source) &&
+           destination.hasRoomAhead()) {
         const std::span<const PublishItem> rest = after.subspan(m_ahead.size());
         const PublishItem& next = rest.front();
         const Preparation& ready = m_ahead.emplace_back(&next, prepareQuietly(next)).second;
         if (!ready.source)
             return;
-        const PublishItem& last = m_sentAhead.empty() ? item : *m_sentAhead.back().item;
-        const bool entersFolder = GetFolder(next.name) != GetFolder(last.name);
-        if (entersFolder)
-            destination.sendFolder(GetFolder(next.name));
         if (takesBackDate(next, destination))
             takeBackDate(next, rest.subspan(1), project);
         destination.send(*ready.source, next);
-        m_sentAhead.push_back({&next, entersFolder});
-        m_bytesAhead += ready.source->bytes ? ready.source->bytes->size() : 0;
     }
 }
 
-bool PublishRun::isSentAhead(const PublishItem& item) const {
-    return !m_sentAhead.empty() && m_sentAhead.front().item == &item;
+void PublishRun::withdrawAhead(PublishDestination& destination) {
+    while (const std::optional<PublishDestination::Withdrawn> withdrawn = destination.withdraw())
+        if (withdrawn->noneGone)  // else some of it may have arrived
+            keepDate(*withdrawn->item, destination);
 }
 
-void PublishRun::withdrawAhead(PublishDestination& destination) {
-    const auto [item, entersFolder] = m_sentAhead.back();
-    m_sentAhead.pop_back();
-    const bool noneGone = destination.withdraw();
-    if (entersFolder)
-        destination.withdrawFolder();
-    const auto record = m_records.constFind(item->name);
-    // Its date is given back with those taken back ahead, unless some of it may have arrived.
-    if (noneGone && takesBackDate(*item, destination) && record != m_records.cend())
+void PublishRun::keepDate(const PublishItem& item, const PublishDestination& destination) {
+    // It is given back with those taken back ahead.
+    const auto record = m_records.constFind(item.name);
+    if (takesBackDate(item, destination) && record != m_records.cend())
         m_takenBackAhead.insert(record->record, record->lastPublished);
 }
 
