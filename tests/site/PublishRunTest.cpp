@@ -313,9 +313,17 @@ TEST_F(PublishingRun, ClearsWhatACopyKilledPartWayLeftInTheFolder) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
     ASSERT_EQ(TreeOf(out()).size(), 2);  // a.gif, and part of big.gif
 
+    // What only looks like it is the user's.
+    const QStringList lookAlikes{"~hxtemp.cafe", "~hxtemp.0123", "~hxtemp.", "~hxtemp.0123456789ABCDEF",
+                                 "~hxtemp.0123456789abcdef0"};
+    for (const QString& name : lookAlikes)
+        folder.write("out/" + name, "mine");
     openProject({"a.gif"});
     EXPECT_TRUE(publishLocally(out()));
-    EXPECT_EQ(TreeOf(out()), (Tree{{"a.gif", "a"}}));
+    Tree expected{{"a.gif", "a"}};
+    for (const QString& name : lookAlikes)
+        expected.insert(name, "mine");
+    EXPECT_EQ(TreeOf(out()), expected);
 }
 
 TEST_F(PublishingRun, SendsATreeByteForByteOverOneConnectionWithAndWithoutTls) {
