@@ -154,8 +154,7 @@ PublishRun::Preparation PublishRun::prepareQuietly(const PublishItem& item) cons
     }
     const Result<QByteArray> bytes = ReadFile(item.file.path);
     done.loaded = static_cast<bool>(bytes);
-    done.source =
-        bytes ? writePublishingCopy(item.file.path, *bytes) : Result<PublishSource>(bytes.failure());
+    done.source = bytes ? writePublishingCopy(item, *bytes) : Result<PublishSource>(bytes.failure());
     return done;
 }
 
@@ -163,8 +162,9 @@ bool PublishRun::isDocument(const PublishItem& item) const {
     return HasListedExtension(item.name, m_documentExtensions);
 }
 
-Result<PublishSource> PublishRun::writePublishingCopy(const QString& path, const QByteArray& bytes) const {
-    const QString folder = GetFolder(path);
+Result<PublishSource> PublishRun::writePublishingCopy(const PublishItem& item,
+                                                      const QByteArray& bytes) const {
+    const QString folder = GetFolder(item.file.path);
     const DecodedText document = DecodeText(bytes);
     QByteArray published = bytes;
     if (const QString scanned = m_host.Plugin_PublishScan(document.text, folder); scanned != document.text)
@@ -219,49 +219,61 @@ void PublishRun::withdrawAhead(PublishDestination& destination) {
 
 void PublishRun::keepDate(const PublishItem& item, const PublishDestination& destination) {
     // It is given back with those taken back ahead.
-    const auto record = m_records.constFind(item.name);
-    if (takesBackDate(item, destination) && record != m_records.cend())
-        m_takenBackAhead.insert(record->record, record->lastPublished);
+    if (!destination.keepsEarlierFile())
+        for (const ProjectEntry* record : recordsOf(item))
+            if (countsAsPublished(*record, item))
+                m_takenBackAhead.insert(record->record, record->lastPublished);
 }
 
 // Or a run with only the modified files would pass over what a broken transfer has left.
 bool PublishRun::takesBackDate(const PublishItem& item, const PublishDestination& destination) const {
-    return !destination.keepsEarlierFile() && countsAsPublished(item);
+    if (destination.keepsEarlierFile())
+        return false;
+    const auto records = recordsOf(item);
+    return std::ranges::any_of(records,
+                               [&](const ProjectEntry* record) { return countsAsPublished(*record, item); });
 }
 
-bool PublishRun::countsAsPublished(const PublishItem& item) const {
-    const auto record = m_records.constFind(item.name);
-    return (record == m_records.cend() ? QString() : record->lastPublished) == TrimView(item.dateText);
+bool PublishRun::countsAsPublished(const ProjectEntry& record, const PublishItem& item) {
+    return record.lastPublished == TrimView(item.dateText);
+}
+
+QVarLengthArray<const ProjectEntry*, 1> PublishRun::recordsOf(const PublishItem& item) const {
+    QVarLengthArray<const ProjectEntry*, 1> records;
+    for (const QString& name : item.records)
+        if (const auto record = m_records.constFind(name); record != m_records.cend())
+            records.push_back(&*record);
+    return records;
 }
 
 void PublishRun::storeDate(const PublishItem& item, const QString& date, ProjectFile& project) {
-    const auto record = m_records.constFind(item.name);
-    if (record == m_records.cend())
-        return;
-    // A date that is taken back is on disk before the file is sent again. The others may wait a little
-    // for those of the next files.
-    noteDatesStored(date.isEmpty() ? project.saveLastPublished(record->record, date)
-                                   : project.storeLastPublished(record->record, date));
+    // The others may wait a little for those of the next files.
+    for (const ProjectEntry* record : recordsOf(item))
+        noteDatesStored(project.storeLastPublished(record->record, date));
 }
 
 void PublishRun::takeBackDate(const PublishItem& item, std::span<const PublishItem> after,
                               ProjectFile& project) {
-    const auto record = m_records.constFind(item.name);
-    if (record == m_records.cend() || m_takenBackAhead.remove(record->record))
+    const auto records = recordsOf(item);
+    bool takenBackAhead = true;
+    for (const ProjectEntry* record : records)
+        takenBackAhead = m_takenBackAhead.remove(record->record) && takenBackAhead;
+    if (takenBackAhead)
         return;
     // A date that is taken back is on disk before the file is sent again. Each write of one takes back
     // those of the next files too, which a run that ends before it sends them gives back: only a run that
     // is killed leaves them for the next to send again.
     constexpr std::size_t TakenBackAtOnce = 64;
-    for (const PublishItem& coming : after.first(std::min(after.size(), TakenBackAtOnce - 1))) {
-        const auto comingRecord = m_records.constFind(coming.name);
-        if (comingRecord != m_records.cend() && countsAsPublished(coming) &&
-            !m_takenBackAhead.contains(comingRecord->record)) {
-            m_takenBackAhead.insert(comingRecord->record, comingRecord->lastPublished);
-            noteDatesStored(project.storeLastPublished(comingRecord->record, {}));
-        }
-    }
-    noteDatesStored(project.saveLastPublished(record->record, {}));
+    for (const PublishItem& coming : after.first(std::min(after.size(), TakenBackAtOnce - 1)))
+        for (const ProjectEntry* record : recordsOf(coming))
+            if (countsAsPublished(*record, coming) && !m_takenBackAhead.contains(record->record)) {
+                m_takenBackAhead.insert(record->record, record->lastPublished);
+                noteDatesStored(project.storeLastPublished(record->record, {}));
+            }
+    for (const ProjectEntry* record : records)
+        if (countsAsPublished(*record, item))
+            noteDatesStored(project.storeLastPublished(record->record, {}));
+    noteDatesStored(project.saveDates());
 }
 
 void PublishRun::giveBackDates(ProjectFile& project) {

@@ -3,6 +3,8 @@
 #include "site/LineEnds.h"
 #include "site/PublishDestination.h"
 
+#include <QVarLengthArray>
+
 #include <deque>
 #include <span>
 
@@ -43,7 +45,7 @@ private:
     /// The same work, with nothing in the log and no events let run.
     Preparation prepareQuietly(const PublishItem& item) const;
     bool isDocument(const PublishItem& item) const;
-    Result<PublishSource> writePublishingCopy(const QString& path, const QByteArray& bytes) const;
+    Result<PublishSource> writePublishingCopy(const PublishItem& item, const QByteArray& bytes) const;
     /// `after` are the items to come.
     PublishDestination::Finished transfer(const PublishSource& source, const PublishItem& item,
                                           std::span<const PublishItem> after, PublishDestination& destination,
@@ -57,7 +59,8 @@ private:
     /// The date of an item that was not sent after all, if it was taken back, stands as it did.
     void keepDate(const PublishItem& item, const PublishDestination& destination);
     bool takesBackDate(const PublishItem& item, const PublishDestination& destination) const;
-    bool countsAsPublished(const PublishItem& item) const;
+    static bool countsAsPublished(const ProjectEntry& record, const PublishItem& item);
+    QVarLengthArray<const ProjectEntry*, 1> recordsOf(const PublishItem& item) const;
     void storeDate(const PublishItem& item, const QString& date, ProjectFile& project);
     /// Takes back the date of a file that is about to be sent again, and those of the next files as well.
     void takeBackDate(const PublishItem& item, std::span<const PublishItem> after, ProjectFile& project);

@@ -1,6 +1,7 @@
 #include "site/PublishRun.h"
 #include "tests/site/SiteRig.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -178,7 +179,7 @@ TEST_F(PublishingRun, NeverReplacesAFileOfTheProjectThoughItMayPublishIntoItsFol
         QString arrived;  // the copy of pub/a.gif, under the destination
     } cases[] = {
         {{"a.gif", "pub/a.gif"}, "site/pub/", "", "", "pub/a.gif"},
-        {{"a.gif", "PUB/A.GIF"}, "site/pub/", "", "", "PUB/A.GIF"},
+        {{"a.gif", "PUB/A.GIF"}, "site/pub/", "", "", "pub/a.gif"},
         {{"a.gif", "pub/a.gif"}, "out/", "out", "site/pub", "pub/a.gif"},
         {{"a.gif"}, "out/", "out/a.gif", "site/Site.hxp", ""},
     };
@@ -215,13 +216,57 @@ TEST_F(PublishingRun, PublishesOnceAFileThatTwoRecordsLeadTo) {
         EXPECT_TRUE(publishLocally(out()));
         EXPECT_EQ(TreeOf(out()), (Tree{{"A.htm", "A"}}));
         EXPECT_EQ(progress.caption, "Complete (1/1)");
-        EXPECT_THAT(publishedPaths(), ElementsAre("A.htm"));
+        EXPECT_EQ(publishedPaths(), records);
     }
     const HostObject host(hostObject());
     const PublishItems chosen = ListChosenFiles(
         host, site(), QString("2|a.htm|A.htm").replace(u'|', QChar::Null), [](int) { return true; });
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0].name, "A.htm");
+}
+
+TEST_F(PublishingRun, PublishesAFileThatRecordsSpellOtherwiseOnceUnderItsOwnNameOnEveryRun) {
+    const Tree files{{"A.htm", "A"}, {"img/Logo.GIF", "L"}};
+    const QStringList recordLists[] = {
+        {"A.htm", "a.htm", "img/Logo.GIF", "IMG/logo.gif"},
+        {"a.htm", "A.htm", "IMG/logo.gif", "img/Logo.GIF"},
+        {"a.htm", "IMG/LOGO.GIF"},
+    };
+    const FtpServer server;
+    addServer(entryFor(server));
+    for (const QStringList& records : recordLists)
+        for (const bool remotely : {false, true}) {
+            fs::remove_all(site().chopped(1).toStdString());
+            fs::remove_all(out().chopped(1).toStdString());
+            fs::remove_all(server.root().toStdString() + "www");
+            writeFiles(files);
+            openProject(records);
+            const qsizetype storedBefore = server.commands("STOR").size();
+            // All, then only the modified: none, then the one that changed.
+            const struct {
+                bool onlyModified;
+                QString changed;
+                QString caption;
+            } runs[] = {{false, "", "Complete (2/2)"},
+                        {true, "", "Complete (0/0)"},
+                        {true, "A.htm", "Complete (1/1)"}};
+            for (const auto& run : runs) {
+                if (!run.changed.isEmpty()) {
+                    QFile file(site(run.changed));
+                    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                    file.setFileTime(QDateTime::currentDateTime().addDays(1),
+                                     QFileDevice::FileModificationTime);
+                }
+                onlyModified = run.onlyModified;
+                EXPECT_TRUE(remotely ? publishRemotely() : publishLocally(out())) << log();
+                EXPECT_EQ(progress.caption, run.caption) << records.join(u' ') << remotely;
+                EXPECT_EQ(TreeOf(remotely ? server.root() + "www/" : out()), files) << records.join(u' ');
+                EXPECT_EQ(publishedPaths().size(), records.size());
+            }
+            if (remotely)  // under no other spelling, even for a while
+                EXPECT_THAT(server.commands("STOR").sliced(storedBefore),
+                            ElementsAre("STOR A.htm", "STOR Logo.GIF", "STOR A.htm"));
+        }
 }
 
 TEST_F(PublishingRun, GivesUtf16WithoutAMarkTheLineEndsOfItsOwnUnits) {
