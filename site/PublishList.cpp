@@ -16,9 +16,6 @@ public:
     /// Leaves the file out when its date is `publishedDate`, and that of every other record that leads to
     /// it as well.
     void examine(const QString& name, const QString& publishedDate = {}) {
-        // A publishing copy holds some other document, perhaps server code that would be shown as text.
-        if (QStringView(name).sliced(name.lastIndexOf(u'/') + 1) == PublishingCopyName)
-            return;
         const qsizetype known = m_names.size();
         m_names.insert(name);
         if (m_names.size() == known)  // listed already

@@ -4,9 +4,6 @@
 #include "platform/records/ProjectFile.h"
 #include "site/FileFinder.h"
 
-/// A web document is published from a copy of this name in its own folder.
-inline const QString PublishingCopyName = QStringLiteral("~hxtemp.html");
-
 /// One row of the list of files to publish.
 struct PublishItem {
     QString name;         // the path from the project folder, as the file's own is spelt

@@ -8,6 +8,7 @@
 #include "site/SiteSettings.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <array>
 #include <charconv>
@@ -63,15 +64,19 @@ Status PublishRun::publishAll(const PublishItems& items, PublishDestination& des
     Result<ProjectFile> project = ProjectFile::open(m_host.Plugin_CurrentProjectFile());
     if (!project)
         return project.failure();
+    m_projectNames.insert(GetFileName(project->path()).toCaseFolded());
     for (const ProjectEntry& entry : project->entries())
-        if (!m_records.contains(entry.relativePath))
+        if (!m_records.contains(entry.relativePath)) {
             m_records[entry.relativePath] = entry;
+            m_projectNames.insert(entry.relativePath.toCaseFolded());
+        }
 
     Status going = destination.open(*project);
     for (auto item = items.begin(); going && item != items.end(); ++item)
         if ((going = checkCancel()))
             going = publishOne(*item, {std::next(item), items.end()}, destination, *project);
     withdrawAhead(destination);  // the run ended before them
+    removeSpareCopies();
     giveBackDates(*project);
     noteDatesStored(project->saveDates());
     return going;
@@ -170,12 +175,38 @@ Result<PublishSource> PublishRun::writePublishingCopy(const PublishItem& item,
     if (const QString scanned = m_host.Plugin_PublishScan(document.text, folder); scanned != document.text)
         published = EncodeText(scanned, document.encoding);
 
-    const QString copy = folder + PublishingCopyName;
+    const QString copy = folder + publishingCopyName(GetFolder(item.name), folder);
     m_host.Plugin_SetNewHXTempLocation(copy);
     QByteArray sent = WithLineFormat(published, m_format);
     if (const Status written = WriteFreshFile(copy, sent); !written)
         return written.failure();
     return PublishSource{copy, std::move(sent)};
+}
+
+namespace {
+
+const QString PublishingCopyName = QStringLiteral("~hxtemp.html");
+
+}  // namespace
+
+QString PublishRun::publishingCopyName(const QString& relativeFolder, const QString& folder) const {
+    auto name = m_copyNames.constFind(folder);
+    if (name != m_copyNames.cend())
+        return *name;
+    // The usual name, as earlier runs left it, unless the project has a file of its own there. Another is
+    // taken only where nothing is in the way, and removed after the run.
+    QString chosen = PublishingCopyName;
+    for (int number = 1; m_projectNames.contains((relativeFolder + chosen).toCaseFolded()) ||
+                         (number > 1 && QFileInfo::exists(folder + chosen));
+         ++number)
+        chosen = QString("~hxtemp.%1.html").arg(number);
+    return *m_copyNames.insert(folder, chosen);
+}
+
+void PublishRun::removeSpareCopies() {
+    for (auto name = m_copyNames.cbegin(); name != m_copyNames.cend(); ++name)
+        if (*name != PublishingCopyName)
+            QFile::remove(name.key() + *name);
 }
 
 PublishDestination::Finished PublishRun::transfer(const PublishSource& source, const PublishItem& item,

@@ -3,6 +3,7 @@
 #include "site/LineEnds.h"
 #include "site/PublishDestination.h"
 
+#include <QSet>
 #include <QVarLengthArray>
 
 #include <deque>
@@ -46,6 +47,9 @@ private:
     Preparation prepareQuietly(const PublishItem& item) const;
     bool isDocument(const PublishItem& item) const;
     Result<PublishSource> writePublishingCopy(const PublishItem& item, const QByteArray& bytes) const;
+    /// For the web documents of a folder, `relativeFolder` from the project's. It is no file of the project.
+    QString publishingCopyName(const QString& relativeFolder, const QString& folder) const;
+    void removeSpareCopies();
     /// `after` are the items to come.
     PublishDestination::Finished transfer(const PublishSource& source, const PublishItem& item,
                                           std::span<const PublishItem> after, PublishDestination& destination,
@@ -82,7 +86,9 @@ private:
     std::function<bool()> m_keepGoing;
 
     QHash<QString, ProjectEntry> m_records;  // by relative path, as the run found them
-    QHash<int, QString> m_takenBackAhead;    // the dates of files not sent yet, by their records
+    QSet<QString> m_projectNames;            // the relative paths of its files and of itself, case-folded
+    mutable QHash<QString, QString> m_copyNames;  // of the publishing copies, by their folders
+    QHash<int, QString> m_takenBackAhead;         // the dates of files not sent yet, by their records
     // Made ready, those that follow in turn. All were sent but perhaps the last, which stays behind.
     std::deque<std::pair<const PublishItem*, Preparation>> m_ahead;
     qint64 m_total = 0;

@@ -157,10 +157,42 @@ TEST_F(PublishingRun, RefusesToLeaveItsFoldersOrToWriteThroughALink) {
     EXPECT_THAT(publishedPaths(), ElementsAre("a..b/ok.htm", "hard/ok.htm"));
 }
 
-TEST_F(PublishingRun, NeverPublishesAPublishingCopyThatGotIntoTheProject) {
-    openSite({{"login.php", "secret"}, {"~hxtemp.html", ""}});
-    EXPECT_TRUE(publishLocally(out()));
-    EXPECT_THAT(TreeOf(out()).keys(), ElementsAre("login.php"));
+TEST_F(PublishingRun, PublishesAFileNamedLikeAPublishingCopyAndWritesNoCopyOverAFileOfTheUsers) {
+    const struct {
+        Tree files;          // all of them are documents
+        QStringList others;  // files of the site outside the project
+        Tree copies;         // the publishing copies that stay
+    } cases[] = {
+        {{{"a.htm", "a"}}, {}, {{"~hxtemp.html", "a"}}},
+        {{{"~hxtemp.html", "mine"}, {"a.htm", "a"}}, {}, {}},
+        {{{"d/~HXTEMP.HTML", "mine"}, {"d/~hxtemp.1.html", "one"}, {"d/a.htm", "a"}},
+         {"d/~hxtemp.2.html"},
+         {}},
+        {{{"~hxtemp.html", "mine"}, {"d/a.htm", "a"}}, {}, {{"d/~hxtemp.html", "a"}}},
+    };
+    const FtpServer server;
+    addServer(entryFor(server));
+    for (const auto& c : cases)
+        for (const bool remotely : {false, true}) {
+            fs::remove_all(site().chopped(1).toStdString());
+            fs::remove_all(out().chopped(1).toStdString());
+            fs::remove_all(server.root().toStdString() + "www");
+            openSite(c.files);
+            for (const QString& other : c.others)
+                folder.write("site/" + other, "stray");
+            for (int run = 1; run <= 2; ++run) {
+                EXPECT_TRUE(remotely ? publishRemotely() : publishLocally(out())) << log();
+                EXPECT_EQ(TreeOf(remotely ? server.root() + "www/" : out()), c.files)
+                    << c.files.keys().join(u' ');
+                Tree site = TreeOf(this->site());
+                site.remove("Site.hxp");
+                for (const QString& other : c.others)
+                    EXPECT_EQ(site.take(other), "stray");
+                Tree expected = c.files;
+                expected.insert(c.copies);
+                EXPECT_EQ(site, expected) << run << remotely;
+            }
+        }
 }
 
 TEST_F(PublishingRun, NeverPublishesAFileOverItself) {
