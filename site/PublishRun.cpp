@@ -220,6 +220,10 @@ PublishDestination::Finished PublishRun::transfer(const PublishSource& source, c
     if (!destination.isSent(item))
         destination.send(source, item);
     sendAhead(after, destination, project);
+    // While the server works, the dates of the files that it confirmed reach the disk: it may stall, and the
+    // run be killed meanwhile.
+    if (!destination.isFinished())
+        noteDatesStored(project.saveDates());
     PublishDestination::Finished finished = destination.finish(showFileProgress);
     m_progress.filePercent = 100;
     m_progress.fileCaption = "Complete";
@@ -278,7 +282,7 @@ QVarLengthArray<const ProjectEntry*, 1> PublishRun::recordsOf(const PublishItem&
 }
 
 void PublishRun::storeDate(const PublishItem& item, const QString& date, ProjectFile& project) {
-    // The others may wait a little for those of the next files.
+    // They may wait a little for those of the next files, though not while the run waits for the server.
     for (const ProjectEntry* record : recordsOf(item))
         noteDatesStored(project.storeLastPublished(record->record, date));
 }

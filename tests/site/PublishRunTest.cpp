@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <thread>
@@ -577,6 +578,32 @@ TEST_F(PublishingRun, SendsNoFileAfterOneThatFailedUnlessItGoesOn) {
     EXPECT_THAT(log(), Has("Publishing was cancelled."));
     EXPECT_THAT(server.commands("STOR"), ElementsAre("STOR a.gif", "STOR full.gif"));
     EXPECT_THAT(publishedPaths(), ElementsAre("a.gif"));
+}
+
+TEST_F(PublishingRun, StoresTheDateOfEachConfirmedFileWhileTheServerStalls) {
+    const FtpServer server;
+    addServer(entryFor(server));
+    Tree files{{"stall.gif", "s"}, {"z.gif", "z"}};
+    for (int number = 10; number < 50; ++number)
+        files.insert(QString("f%1.gif").arg(number), "f");
+    openSite(files);
+    // The server took the stalling file and says nothing more. Meanwhile another looks at the disk: what the
+    // server confirmed before is there.
+    std::atomic<bool> looked = false;
+    QStringList stored;
+    std::thread watcher([&] {
+        const QDeadlineTimer patience(20s);
+        while (!QFileInfo::exists(server.root() + "www/stall.gif") && !patience.hasExpired())
+            std::this_thread::sleep_for(5ms);
+        const QDeadlineTimer soon(2s);
+        while ((stored = publishedPaths()).size() < 40 && !soon.hasExpired())
+            std::this_thread::sleep_for(10ms);
+        looked = true;
+    });
+    keepGoing = [&] { return !looked; };
+    EXPECT_FALSE(publishRemotely(24h));
+    watcher.join();
+    EXPECT_EQ(stored, QStringList(files.keys()).mid(0, 40));
 }
 
 }  // namespace
