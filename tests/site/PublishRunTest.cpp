@@ -41,6 +41,18 @@ protected:
                                  host, "Main", [](const QString&) { return "wrong"; }, patience));
     }
 
+    /// Locally, or to the entry "Main".
+    bool publishTo(bool remotely) { return remotely ? publishRemotely() : publishLocally(out()); }
+    /// What the run of `publishTo` left where it published.
+    Tree arrivals(const FtpServer& server, bool remotely) const {
+        return TreeOf(remotely ? server.root() + "www/" : out());
+    }
+    /// Without a site, and with nothing published anywhere.
+    void startOver(const FtpServer& server) const {
+        for (const QString& folder : {site(), out(), server.root() + "www/"})
+            fs::remove_all(folder.chopped(1).toStdString());
+    }
+
     /// With LF for its line ends, and without the times.
     QString log() const {
         return QString(progress.newLog)
@@ -175,16 +187,13 @@ TEST_F(PublishingRun, PublishesAFileNamedLikeAPublishingCopyAndWritesNoCopyOverA
     addServer(entryFor(server));
     for (const auto& c : cases)
         for (const bool remotely : {false, true}) {
-            fs::remove_all(site().chopped(1).toStdString());
-            fs::remove_all(out().chopped(1).toStdString());
-            fs::remove_all(server.root().toStdString() + "www");
+            startOver(server);
             openSite(c.files);
             for (const QString& other : c.others)
                 folder.write("site/" + other, "stray");
             for (int run = 1; run <= 2; ++run) {
-                EXPECT_TRUE(remotely ? publishRemotely() : publishLocally(out())) << log();
-                EXPECT_EQ(TreeOf(remotely ? server.root() + "www/" : out()), c.files)
-                    << c.files.keys().join(u' ');
+                EXPECT_TRUE(publishTo(remotely)) << log();
+                EXPECT_EQ(arrivals(server, remotely), c.files) << c.files.keys().join(u' ');
                 Tree site = TreeOf(this->site());
                 site.remove("Site.hxp");
                 for (const QString& other : c.others)
@@ -269,9 +278,7 @@ TEST_F(PublishingRun, PublishesAFileThatRecordsSpellOtherwiseOnceUnderItsOwnName
     addServer(entryFor(server));
     for (const QStringList& records : recordLists)
         for (const bool remotely : {false, true}) {
-            fs::remove_all(site().chopped(1).toStdString());
-            fs::remove_all(out().chopped(1).toStdString());
-            fs::remove_all(server.root().toStdString() + "www");
+            startOver(server);
             writeFiles(files);
             openProject(records);
             const qsizetype storedBefore = server.commands("STOR").size();
@@ -291,9 +298,9 @@ TEST_F(PublishingRun, PublishesAFileThatRecordsSpellOtherwiseOnceUnderItsOwnName
                                      QFileDevice::FileModificationTime);
                 }
                 onlyModified = run.onlyModified;
-                EXPECT_TRUE(remotely ? publishRemotely() : publishLocally(out())) << log();
+                EXPECT_TRUE(publishTo(remotely)) << log();
                 EXPECT_EQ(progress.caption, run.caption) << records.join(u' ') << remotely;
-                EXPECT_EQ(TreeOf(remotely ? server.root() + "www/" : out()), files) << records.join(u' ');
+                EXPECT_EQ(arrivals(server, remotely), files) << records.join(u' ');
                 EXPECT_EQ(publishedPaths().size(), records.size());
             }
             if (remotely)  // under no other spelling, even for a while
