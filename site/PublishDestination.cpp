@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QSet>
 
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -60,17 +59,19 @@ public:
     void send(const PublishSource& source, const PublishItem& item) override {
         m_sent = {source.path, &item};
     }
+    bool isSent(const PublishItem& item) const override { return m_sent && m_sent->second == &item; }
 
-    Status finish(const std::function<void(int)>&) override {
+    Finished finish(const std::function<void(int)>&) override {
         if (!m_sent)
-            return Failure{"No file was sent."};
+            return {{}, Failure{"No file was sent."}};
         const auto [source, item] = *std::exchange(m_sent, std::nullopt);
-        return copy(source, *item);
+        return {{}, copy(source, *item)};
     }
 
-    bool withdraw() override {
-        m_sent.reset();
-        return true;
+    std::optional<Withdrawn> withdraw() override {
+        if (!m_sent)
+            return std::nullopt;
+        return Withdrawn{std::exchange(m_sent, std::nullopt)->second, true};
     }
 
     bool keepsEarlierFile() const override { return true; }
@@ -159,41 +160,31 @@ public:
     }
 
     Status enterFolder(const QString& folder) override {
-        if (folder == m_folder)  // as for most files
-            return {};
         const QString path = m_base + folder;
-        if (const Status changed = m_session.ChangeDir(path); !changed)
-            return unableToEnter(path, changed);
-        m_folder = folder;
-        return {};
-    }
-
-    // The folder counts as entered from here on: what follows is sent into it, or not at all.
-    void sendFolder(const QString& folder) override {
-        m_foldersAhead.push_back(m_base + folder);
-        m_session.SendChangeDir(m_foldersAhead.back());
-        m_folder = folder;
-    }
-    Status finishFolder() override {
-        const QString path = m_foldersAhead.front();
-        m_foldersAhead.pop_front();
-        const Status changed = m_session.FinishFile([](int) {});
+        const Status changed = m_session.ChangeDir(path);
         return changed ? changed : unableToEnter(path, changed);
-    }
-    void withdrawFolder() override {
-        m_foldersAhead.pop_back();
-        m_session.WithdrawFile();
-        m_folder.reset();  // the server may be in either
     }
 
     void send(const PublishSource& source, const PublishItem& item) override {
-        m_session.SendFile(source.path, GetFileName(item.name), source.bytes);
+        m_session.SendFile(m_base + GetFolder(item.name), source.path, GetFileName(item.name), source.bytes,
+                           &item);
     }
-    Status finish(const std::function<void(int)>& onProgress) override {
-        return m_session.FinishFile(onProgress);
+    bool isSent(const PublishItem& item) const override { return m_session.IsSent(&item); }
+    bool hasRoomAhead() const override { return !m_session.IsFull(); }
+    bool isFinished() const override { return m_session.IsFinished(); }
+
+    Finished finish(const std::function<void(int)>& onProgress) override {
+        NVInternetSession::Delivery delivery = m_session.FinishFile(onProgress);
+        if (!delivery.entered)
+            return {unableToEnter(delivery.folder, delivery.outcome), Failure()};
+        return {{}, std::move(delivery.outcome)};
     }
-    bool sendsAhead() const override { return true; }
-    bool withdraw() override { return m_session.WithdrawFile(); }
+    std::optional<Withdrawn> withdraw() override {
+        const auto withdrawal = m_session.WithdrawFile();
+        if (!withdrawal)
+            return std::nullopt;
+        return Withdrawn{static_cast<const PublishItem*>(withdrawal->tag), withdrawal->noneGone};
+    }
 
     bool keepsEarlierFile() const override { return false; }
     bool isLost() const override { return !m_session.isConnected(); }
@@ -219,8 +210,6 @@ private:
     std::function<QString(const QString&)> m_askPassword;
     NVInternetSession m_session;
     QString m_base;
-    std::optional<QString> m_folder;     // relative to `m_base`, once entered
-    std::deque<QString> m_foldersAhead;  // full paths, sent and not finished
 };
 
 }  // namespace

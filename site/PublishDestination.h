@@ -22,23 +22,32 @@ public:
     virtual Status open(const ProjectFile& /*project*/) { return {}; }
     /// `folder` is relative, and empty for the top. What is missing of it is created.
     virtual Status enterFolder(const QString& folder) = 0;
-    /// Begins to store the source under the item's name. `finish` tells how that went; the item must outlive
-    /// it.
+    /// Begins to store the source under the item's name, in its folder. `finish` tells how that went; the
+    /// item must outlive it.
     virtual void send(const PublishSource& source, const PublishItem& item) = 0;
+    /// Whether the item was sent and not finished.
+    virtual bool isSent(const PublishItem& item) const = 0;
+    /// Whether another item may be sent while those before it are on their way. Each follows only if those
+    /// before it arrive; otherwise it waits for its own `finish`.
+    virtual bool hasRoomAhead() const { return false; }
+    /// Whether `finish` would return at once.
+    virtual bool isFinished() const { return true; }
+
+    /// How an item went. A failure to enter its folder aborts the run, as one of `enterFolder` does; then
+    /// nothing of it went.
+    struct Finished {
+        Status entered;
+        Status stored;
+    };
     /// How the earliest item sent and not finished went, once it has. `onProgress` is told how far it has
     /// come.
-    virtual Status finish(const std::function<void(int percent)>& onProgress) = 0;
-    /// Whether the next items may be sent while the last is on its way. Each follows only if those before it
-    /// arrive; otherwise it waits for its own `finish`.
-    virtual bool sendsAhead() const { return false; }
-    /// Where it sends ahead: the items sent after this go to `folder` once those before have gone, if it can
-    /// be entered. `finishFolder` tells whether it could, as `enterFolder` does, and `withdrawFolder` takes
-    /// it back when it was sent last.
-    virtual void sendFolder(const QString& /*folder*/) {}
-    virtual Status finishFolder() { return {}; }
-    virtual void withdrawFolder() {}
-    /// Takes back the item sent last and not finished, and breaks it off. True when none of it had gone.
-    virtual bool withdraw() { return true; }
+    virtual Finished finish(const std::function<void(int percent)>& onProgress) = 0;
+    struct Withdrawn {
+        const PublishItem* item;
+        bool noneGone;
+    };
+    /// Takes back the item sent last and not finished, and breaks it off; nothing when there is none.
+    virtual std::optional<Withdrawn> withdraw() = 0;
     /// Whether a file sent that fails or is broken off leaves the file that was there before as it was.
     virtual bool keepsEarlierFile() const = 0;
     /// After a file that failed: whether it would be of no use to try another.

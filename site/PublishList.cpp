@@ -11,42 +11,48 @@ namespace {
 class ListBuilder {
 public:
     ListBuilder(const HostObject& host, const QString& projectFolder)
-        : m_host(host), m_projectFolder(projectFolder), m_finder(projectFolder) {}
+        : m_host(host), m_root(QDir::cleanPath(projectFolder) + u'/'), m_finder(projectFolder) {}
 
-    /// Leaves the file out when its date is `publishedDate`.
+    /// Leaves the file out when its date is `publishedDate`, and that of every other record that leads to
+    /// it as well.
     void examine(const QString& name, const QString& publishedDate = {}) {
-        // A publishing copy holds some other document, perhaps server code that would be shown as text.
-        if (QStringView(name).sliced(name.lastIndexOf(u'/') + 1) == PublishingCopyName)
-            return;
         const qsizetype known = m_names.size();
         m_names.insert(name);
         if (m_names.size() == known)  // listed already
             return;
-        PublishItem item{name};
-        if (CheckPublishable(name)) {
-            std::optional<FoundFile> file = m_finder.find(name);
-            if (!file)
-                return;
-            // Names that differ in case only can lead to one file, which is published once.
-            const QString spelling = QDir::cleanPath(file->path);
-            if (const auto row = m_rows.constFind(spelling); row != m_rows.cend()) {
-                // Under its own spelling, if a record has it.
-                QString& listed = m_items[*row].name;
-                if (!isSpelling(listed, spelling) && isSpelling(name, spelling))
-                    listed = name;
-                return;
-            }
+        if (!CheckPublishable(name)) {
+            m_items.push_back({name, {name}});
+            m_wanted.push_back(true);
+            return;
+        }
+        std::optional<FoundFile> file = m_finder.find(name);
+        if (!file)
+            return;
+        // Names that differ in case only can lead to one file, which is published once.
+        const QString spelling = QDir::cleanPath(file->path);
+        auto row = m_rows.constFind(spelling);
+        if (row == m_rows.cend()) {
+            PublishItem item{ownName(spelling, name)};
             item.file = std::move(*file);
             item.dateText = dateText(item.file.modified);
-            if (!publishedDate.isEmpty() && TrimView(item.dateText) == publishedDate)
-                return;
             item.sizeText = sizeText(item.file.size);
-            m_rows.insert(spelling, std::ssize(m_items));
+            row = m_rows.insert(spelling, std::ssize(m_items));
+            m_items.push_back(std::move(item));
+            m_wanted.push_back(false);
         }
-        m_items.push_back(std::move(item));
+        m_items[*row].records << name;
+        m_wanted[*row] =
+            m_wanted[*row] || publishedDate.isEmpty() || TrimView(m_items[*row].dateText) != publishedDate;
     }
 
-    PublishItems takeItems() { return std::move(m_items); }
+    PublishItems takeItems() {
+        PublishItems items;
+        items.reserve(m_items.size());
+        for (qsizetype row = 0; row < std::ssize(m_items); ++row)
+            if (m_wanted[row])
+                items.push_back(std::move(m_items[row]));
+        return items;
+    }
 
 private:
     // Asked of the host once for each time and size: the files of a site share many of them.
@@ -64,16 +70,18 @@ private:
         return *text;
     }
 
-    bool isSpelling(const QString& name, const QString& spelling) const {
-        return QDir::cleanPath(m_projectFolder + name) == spelling;
+    /// The path from the project folder to the file as it is spelt, `name` when it lies elsewhere.
+    QString ownName(const QString& spelling, const QString& name) const {
+        return spelling.startsWith(m_root) ? spelling.sliced(m_root.size()) : name;
     }
 
     const HostObject& m_host;
-    QString m_projectFolder;
+    QString m_root;  // the project folder, cleaned
     FileFinder m_finder;
     QSet<QString> m_names;
     QHash<QString, qsizetype> m_rows;  // by the path of their file, as it is spelt on disk
     PublishItems m_items;
+    std::vector<bool> m_wanted;          // for each item, whether it is published
     QHash<qint64, QString> m_dateTexts;  // by the time of a file, in seconds
     QHash<qint64, QString> m_sizeTexts;  // by its size in bytes
 };

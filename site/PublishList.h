@@ -4,12 +4,10 @@
 #include "platform/records/ProjectFile.h"
 #include "site/FileFinder.h"
 
-/// A web document is published from a copy of this name in its own folder.
-inline const QString PublishingCopyName = QStringLiteral("~hxtemp.html");
-
 /// One row of the list of files to publish.
 struct PublishItem {
-    QString name;  // the path from the project folder
+    QString name;         // the path from the project folder, as the file's own is spelt
+    QStringList records;  // the paths of the records that lead to the file, as they stand
     FoundFile file;
     QString sizeText;
     QString dateText;
@@ -19,8 +17,9 @@ using PublishItems = std::vector<PublishItem>;
 /// Is told the percentage done after each file. False ends the work.
 using ListStep = std::function<bool(int percent)>;
 
-// A missing file gets no row, and no file gets two. A name that must be refused does get one, without its
-// file being looked at, so that the run counts it as failed.
+// A missing file gets no row, and no file gets two, however many records lead to it: it is published under
+// its own spelling. A name that must be refused does get one, without its file being looked at, so that the
+// run counts it as failed.
 
 PublishItems ListProjectFiles(const HostObject& host, const ProjectFile& project, bool onlyModified,
                               const ListStep& step);

@@ -8,6 +8,7 @@
 #include "site/SiteSettings.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <array>
 #include <charconv>
@@ -63,16 +64,19 @@ Status PublishRun::publishAll(const PublishItems& items, PublishDestination& des
     Result<ProjectFile> project = ProjectFile::open(m_host.Plugin_CurrentProjectFile());
     if (!project)
         return project.failure();
+    m_projectNames.insert(GetFileName(project->path()).toCaseFolded());
     for (const ProjectEntry& entry : project->entries())
-        if (!m_records.contains(entry.relativePath))
+        if (!m_records.contains(entry.relativePath)) {
             m_records[entry.relativePath] = entry;
+            m_projectNames.insert(entry.relativePath.toCaseFolded());
+        }
 
     Status going = destination.open(*project);
     for (auto item = items.begin(); going && item != items.end(); ++item)
         if ((going = checkCancel()))
             going = publishOne(*item, {std::next(item), items.end()}, destination, *project);
-    while (!m_sentAhead.empty())  // the run ended before them
-        withdrawAhead(destination);
+    withdrawAhead(destination);  // the run ended before them
+    removeSpareCopies();
     giveBackDates(*project);
     noteDatesStored(project->saveDates());
     return going;
@@ -93,17 +97,21 @@ Status PublishRun::publishOne(const PublishItem& item, std::span<const PublishIt
         if (Status going = checkCancel(); !going)
             return going;
         // What was sent ahead has had its date taken back, and goes into its folder if that can be entered.
-        if (!isSentAhead(item)) {
+        if (!destination.isSent(item)) {
             if (Status entered = destination.enterFolder(GetFolder(item.name)); !entered)
                 return entered;
             if (takesBackDate(item, destination))
                 takeBackDate(item, after, project);
-        } else if (std::exchange(m_sentAhead.front().entersFolder, false)) {
-            if (Status entered = destination.finishFolder(); !entered)
-                return entered;
         }
     }
-    const Status sent = source ? transfer(*source, item, after, destination, project) : source.failure();
+    PublishDestination::Finished finished{{}, source ? Status() : source.failure()};
+    if (source)
+        finished = transfer(*source, item, after, destination, project);
+    if (!finished.entered) {
+        keepDate(item, destination);
+        return finished.entered;
+    }
+    const Status& sent = finished.stored;
     if (sent) {
         ++m_successes;
         storeDate(item, item.dateText, project);
@@ -151,8 +159,7 @@ PublishRun::Preparation PublishRun::prepareQuietly(const PublishItem& item) cons
     }
     const Result<QByteArray> bytes = ReadFile(item.file.path);
     done.loaded = static_cast<bool>(bytes);
-    done.source =
-        bytes ? writePublishingCopy(item.file.path, *bytes) : Result<PublishSource>(bytes.failure());
+    done.source = bytes ? writePublishingCopy(item, *bytes) : Result<PublishSource>(bytes.failure());
     return done;
 }
 
@@ -160,14 +167,15 @@ bool PublishRun::isDocument(const PublishItem& item) const {
     return HasListedExtension(item.name, m_documentExtensions);
 }
 
-Result<PublishSource> PublishRun::writePublishingCopy(const QString& path, const QByteArray& bytes) const {
-    const QString folder = GetFolder(path);
+Result<PublishSource> PublishRun::writePublishingCopy(const PublishItem& item,
+                                                      const QByteArray& bytes) const {
+    const QString folder = GetFolder(item.file.path);
     const DecodedText document = DecodeText(bytes);
     QByteArray published = bytes;
     if (const QString scanned = m_host.Plugin_PublishScan(document.text, folder); scanned != document.text)
         published = EncodeText(scanned, document.encoding);
 
-    const QString copy = folder + PublishingCopyName;
+    const QString copy = folder + publishingCopyName(GetFolder(item.name), folder);
     m_host.Plugin_SetNewHXTempLocation(copy);
     QByteArray sent = WithLineFormat(published, m_format);
     if (const Status written = WriteFreshFile(copy, sent); !written)
@@ -175,107 +183,132 @@ Result<PublishSource> PublishRun::writePublishingCopy(const QString& path, const
     return PublishSource{copy, std::move(sent)};
 }
 
-Status PublishRun::transfer(const PublishSource& source, const PublishItem& item,
-                            std::span<const PublishItem> after, PublishDestination& destination,
-                            ProjectFile& project) {
+namespace {
+
+const QString PublishingCopyName = QStringLiteral("~hxtemp.html");
+
+}  // namespace
+
+QString PublishRun::publishingCopyName(const QString& relativeFolder, const QString& folder) const {
+    auto name = m_copyNames.constFind(folder);
+    if (name != m_copyNames.cend())
+        return *name;
+    // The usual name, as earlier runs left it, unless the project has a file of its own there. Another is
+    // taken only where nothing is in the way, and removed after the run.
+    QString chosen = PublishingCopyName;
+    for (int number = 1; m_projectNames.contains((relativeFolder + chosen).toCaseFolded()) ||
+                         (number > 1 && QFileInfo::exists(folder + chosen));
+         ++number)
+        chosen = QString("~hxtemp.%1.html").arg(number);
+    return *m_copyNames.insert(folder, chosen);
+}
+
+void PublishRun::removeSpareCopies() {
+    for (auto name = m_copyNames.cbegin(); name != m_copyNames.cend(); ++name)
+        if (*name != PublishingCopyName)
+            QFile::remove(name.key() + *name);
+}
+
+PublishDestination::Finished PublishRun::transfer(const PublishSource& source, const PublishItem& item,
+                                                  std::span<const PublishItem> after,
+                                                  PublishDestination& destination, ProjectFile& project) {
     const auto showFileProgress = [this](int percent) {
         m_progress.filePercent = percent;
         m_progress.fileCaption = QString::number(percent) + u'%';
     };
     showFileProgress(0);
-    if (isSentAhead(item)) {
-        m_sentAhead.pop_front();
-        m_bytesAhead -= source.bytes ? source.bytes->size() : 0;
-    } else {
+    if (!destination.isSent(item))
         destination.send(source, item);
-    }
-    if (!after.empty() && destination.sendsAhead())
-        sendAhead(item, after, destination, project);
-    Status sent = destination.finish(showFileProgress);
+    sendAhead(after, destination, project);
+    // While the server works, the dates of the files that it confirmed reach the disk: it may stall, and the
+    // run be killed meanwhile.
+    if (!destination.isFinished())
+        noteDatesStored(project.saveDates());
+    PublishDestination::Finished finished = destination.finish(showFileProgress);
     m_progress.filePercent = 100;
     m_progress.fileCaption = "Complete";
-    return sent;
+    return finished;
 }
 
-void PublishRun::sendAhead(const PublishItem& item, std::span<const PublishItem> after,
-                           PublishDestination& destination, ProjectFile& project) {
-    // Enough to go on with while the log is shown, which takes a few milliseconds.
-    constexpr qsizetype MostAhead = 16;
-    constexpr qsizetype MostBytesAhead = 4 << 20;
+void PublishRun::sendAhead(std::span<const PublishItem> after, PublishDestination& destination,
+                           ProjectFile& project) {
     // In turn, and no further than an item that stays behind.
-    while (std::ssize(m_ahead) == std::ssize(m_sentAhead) && std::ssize(m_ahead) < std::ssize(after) &&
-           std::ssize(m_sentAhead) < MostAhead && m_bytesAhead < MostBytesAhead) {
+    while (std::ssize(m_ahead) < std::ssize(after) && (m_ahead.empty() || m_ahead.back().second.source) &&
+           destination.hasRoomAhead()) {
         const std::span<const PublishItem> rest = after.subspan(m_ahead.size());
         const PublishItem& next = rest.front();
         const Preparation& ready = m_ahead.emplace_back(&next, prepareQuietly(next)).second;
         if (!ready.source)
             return;
-        const PublishItem& last = m_sentAhead.empty() ? item : *m_sentAhead.back().item;
-        const bool entersFolder = GetFolder(next.name) != GetFolder(last.name);
-        if (entersFolder)
-            destination.sendFolder(GetFolder(next.name));
         if (takesBackDate(next, destination))
             takeBackDate(next, rest.subspan(1), project);
         destination.send(*ready.source, next);
-        m_sentAhead.push_back({&next, entersFolder});
-        m_bytesAhead += ready.source->bytes ? ready.source->bytes->size() : 0;
     }
 }
 
-bool PublishRun::isSentAhead(const PublishItem& item) const {
-    return !m_sentAhead.empty() && m_sentAhead.front().item == &item;
+void PublishRun::withdrawAhead(PublishDestination& destination) {
+    while (const std::optional<PublishDestination::Withdrawn> withdrawn = destination.withdraw())
+        if (withdrawn->noneGone)  // else some of it may have arrived
+            keepDate(*withdrawn->item, destination);
 }
 
-void PublishRun::withdrawAhead(PublishDestination& destination) {
-    const auto [item, entersFolder] = m_sentAhead.back();
-    m_sentAhead.pop_back();
-    const bool noneGone = destination.withdraw();
-    if (entersFolder)
-        destination.withdrawFolder();
-    const auto record = m_records.constFind(item->name);
-    // Its date is given back with those taken back ahead, unless some of it may have arrived.
-    if (noneGone && takesBackDate(*item, destination) && record != m_records.cend())
-        m_takenBackAhead.insert(record->record, record->lastPublished);
+void PublishRun::keepDate(const PublishItem& item, const PublishDestination& destination) {
+    // It is given back with those taken back ahead.
+    if (!destination.keepsEarlierFile())
+        for (const ProjectEntry* record : recordsOf(item))
+            if (countsAsPublished(*record, item))
+                m_takenBackAhead.insert(record->record, record->lastPublished);
 }
 
 // Or a run with only the modified files would pass over what a broken transfer has left.
 bool PublishRun::takesBackDate(const PublishItem& item, const PublishDestination& destination) const {
-    return !destination.keepsEarlierFile() && countsAsPublished(item);
+    if (destination.keepsEarlierFile())
+        return false;
+    const auto records = recordsOf(item);
+    return std::ranges::any_of(records,
+                               [&](const ProjectEntry* record) { return countsAsPublished(*record, item); });
 }
 
-bool PublishRun::countsAsPublished(const PublishItem& item) const {
-    const auto record = m_records.constFind(item.name);
-    return (record == m_records.cend() ? QString() : record->lastPublished) == TrimView(item.dateText);
+bool PublishRun::countsAsPublished(const ProjectEntry& record, const PublishItem& item) {
+    return record.lastPublished == TrimView(item.dateText);
+}
+
+QVarLengthArray<const ProjectEntry*, 1> PublishRun::recordsOf(const PublishItem& item) const {
+    QVarLengthArray<const ProjectEntry*, 1> records;
+    for (const QString& name : item.records)
+        if (const auto record = m_records.constFind(name); record != m_records.cend())
+            records.push_back(&*record);
+    return records;
 }
 
 void PublishRun::storeDate(const PublishItem& item, const QString& date, ProjectFile& project) {
-    const auto record = m_records.constFind(item.name);
-    if (record == m_records.cend())
-        return;
-    // A date that is taken back is on disk before the file is sent again. The others may wait a little
-    // for those of the next files.
-    noteDatesStored(date.isEmpty() ? project.saveLastPublished(record->record, date)
-                                   : project.storeLastPublished(record->record, date));
+    // They may wait a little for those of the next files, though not while the run waits for the server.
+    for (const ProjectEntry* record : recordsOf(item))
+        noteDatesStored(project.storeLastPublished(record->record, date));
 }
 
 void PublishRun::takeBackDate(const PublishItem& item, std::span<const PublishItem> after,
                               ProjectFile& project) {
-    const auto record = m_records.constFind(item.name);
-    if (record == m_records.cend() || m_takenBackAhead.remove(record->record))
+    const auto records = recordsOf(item);
+    bool takenBackAhead = true;
+    for (const ProjectEntry* record : records)
+        takenBackAhead = m_takenBackAhead.remove(record->record) && takenBackAhead;
+    if (takenBackAhead)
         return;
     // A date that is taken back is on disk before the file is sent again. Each write of one takes back
     // those of the next files too, which a run that ends before it sends them gives back: only a run that
     // is killed leaves them for the next to send again.
     constexpr std::size_t TakenBackAtOnce = 64;
-    for (const PublishItem& coming : after.first(std::min(after.size(), TakenBackAtOnce - 1))) {
-        const auto comingRecord = m_records.constFind(coming.name);
-        if (comingRecord != m_records.cend() && countsAsPublished(coming) &&
-            !m_takenBackAhead.contains(comingRecord->record)) {
-            m_takenBackAhead.insert(comingRecord->record, comingRecord->lastPublished);
-            noteDatesStored(project.storeLastPublished(comingRecord->record, {}));
-        }
-    }
-    noteDatesStored(project.saveLastPublished(record->record, {}));
+    for (const PublishItem& coming : after.first(std::min(after.size(), TakenBackAtOnce - 1)))
+        for (const ProjectEntry* record : recordsOf(coming))
+            if (countsAsPublished(*record, coming) && !m_takenBackAhead.contains(record->record)) {
+                m_takenBackAhead.insert(record->record, record->lastPublished);
+                noteDatesStored(project.storeLastPublished(record->record, {}));
+            }
+    for (const ProjectEntry* record : records)
+        if (countsAsPublished(*record, item))
+            noteDatesStored(project.storeLastPublished(record->record, {}));
+    noteDatesStored(project.saveDates());
 }
 
 void PublishRun::giveBackDates(ProjectFile& project) {

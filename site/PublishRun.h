@@ -3,6 +3,9 @@
 #include "site/LineEnds.h"
 #include "site/PublishDestination.h"
 
+#include <QSet>
+#include <QVarLengthArray>
+
 #include <deque>
 #include <span>
 
@@ -38,28 +41,30 @@ private:
         bool loaded = false;  // a web document was read
         Result<PublishSource> source = Failure();
     };
-    struct SentAhead {
-        const PublishItem* item;
-        bool entersFolder;  // its folder was sent before it, and has not been finished
-    };
     /// The file to send, for a web document its publishing copy; with its steps in the log.
     Result<PublishSource> prepare(const PublishItem& item, bool isDocument);
     /// The same work, with nothing in the log and no events let run.
     Preparation prepareQuietly(const PublishItem& item) const;
     bool isDocument(const PublishItem& item) const;
-    Result<PublishSource> writePublishingCopy(const QString& path, const QByteArray& bytes) const;
+    Result<PublishSource> writePublishingCopy(const PublishItem& item, const QByteArray& bytes) const;
+    /// For the web documents of a folder, `relativeFolder` from the project's. It is no file of the project.
+    QString publishingCopyName(const QString& relativeFolder, const QString& folder) const;
+    void removeSpareCopies();
     /// `after` are the items to come.
-    Status transfer(const PublishSource& source, const PublishItem& item, std::span<const PublishItem> after,
-                    PublishDestination& destination, ProjectFile& project);
+    PublishDestination::Finished transfer(const PublishSource& source, const PublishItem& item,
+                                          std::span<const PublishItem> after, PublishDestination& destination,
+                                          ProjectFile& project);
     /// The next items are made ready while the server works on this one, which for small files takes longer.
-    /// They are sent as well, with the folders they go into, so that the server need not wait for the work
+    /// Where the destination can, they are sent as well, so that the server need not wait for the work
     /// between them, nor for the log to be shown.
-    void sendAhead(const PublishItem& item, std::span<const PublishItem> after,
-                   PublishDestination& destination, ProjectFile& project);
-    bool isSentAhead(const PublishItem& item) const;
+    void sendAhead(std::span<const PublishItem> after, PublishDestination& destination, ProjectFile& project);
+    /// Takes back what was sent and is no longer wanted.
     void withdrawAhead(PublishDestination& destination);
+    /// The date of an item that was not sent after all, if it was taken back, stands as it did.
+    void keepDate(const PublishItem& item, const PublishDestination& destination);
     bool takesBackDate(const PublishItem& item, const PublishDestination& destination) const;
-    bool countsAsPublished(const PublishItem& item) const;
+    static bool countsAsPublished(const ProjectEntry& record, const PublishItem& item);
+    QVarLengthArray<const ProjectEntry*, 1> recordsOf(const PublishItem& item) const;
     void storeDate(const PublishItem& item, const QString& date, ProjectFile& project);
     /// Takes back the date of a file that is about to be sent again, and those of the next files as well.
     void takeBackDate(const PublishItem& item, std::span<const PublishItem> after, ProjectFile& project);
@@ -81,10 +86,11 @@ private:
     std::function<bool()> m_keepGoing;
 
     QHash<QString, ProjectEntry> m_records;  // by relative path, as the run found them
-    QHash<int, QString> m_takenBackAhead;    // the dates of files not sent yet, by their records
-    std::deque<std::pair<const PublishItem*, Preparation>> m_ahead;  // made ready, those that follow in turn
-    std::deque<SentAhead> m_sentAhead;  // the first of `m_ahead`, sent before their own transfers
-    qsizetype m_bytesAhead = 0;         // held for them
+    QSet<QString> m_projectNames;            // the relative paths of its files and of itself, case-folded
+    mutable QHash<QString, QString> m_copyNames;  // of the publishing copies, by their folders
+    QHash<int, QString> m_takenBackAhead;         // the dates of files not sent yet, by their records
+    // Made ready, those that follow in turn. All were sent but perhaps the last, which stays behind.
+    std::deque<std::pair<const PublishItem*, Preparation>> m_ahead;
     qint64 m_total = 0;
     qint64 m_reached = 0;
     qint64 m_successes = 0;

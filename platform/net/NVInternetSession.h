@@ -40,20 +40,39 @@ public:
     Status Connect(const FtpLogin& login);
     /// `folder` is a full path. What is missing of it is created.
     Status ChangeDir(const QString& folder);
-    /// Begins to store the file in the current folder, byte for byte, and returns at once; with `bytes`,
-    /// those are sent in its place, and the file may change meanwhile. A file sent while others are on their
-    /// way follows them if they arrive; otherwise it waits for its own `FinishFile`.
-    void SendFile(const QString& path, const QString& name, std::optional<QByteArray> bytes = {});
-    /// A `ChangeDir` that takes its turn after the files sent before it, as a file would, and returns at
-    /// once: the server goes on from one folder to the next without waiting for the caller. Its own
-    /// `FinishFile` tells how it went.
-    void SendChangeDir(const QString& folder);
+
+    // Files on their way. Each is sent by the session's thread in its turn, after those sent before it, and
+    // only if they arrived; otherwise it waits for its own `FinishFile`. So the server goes on from one file,
+    // and one folder, to the next without waiting for the caller.
+
+    /// Begins to store the file under `name` in `folder`, a full path, byte for byte, and returns at once;
+    /// with `bytes`, those are sent in its place, and the file may change meanwhile. The folder is entered
+    /// first, and made, if the server is elsewhere by then. `tag` is the caller's own.
+    void SendFile(const QString& folder, const QString& path, const QString& name,
+                  std::optional<QByteArray> bytes, const void* tag);
+    /// Whether the file of that tag was sent and not finished.
+    bool IsSent(const void* tag) const;
+    /// Whether so many files and bytes are on their way that another had better wait.
+    bool IsFull() const;
+    /// Whether the earliest file sent and not finished has gone, so that `FinishFile` returns at once.
+    bool IsFinished() const;
+
+    /// How a file went. When its folder could not be entered, nothing of it was sent.
+    struct Delivery {
+        Status outcome;
+        bool entered = true;
+        QString folder;
+    };
     /// How the earliest file sent and not finished went, once it has. Meanwhile the patience's `keepGoing` is
     /// asked, which can cancel it, and `onProgress` is told how far the file has come.
-    Status FinishFile(const std::function<void(int percent)>& onProgress);
-    /// Takes back the file sent last and not finished, and breaks it off if it is on its way. True when it
-    /// had not begun to go.
-    bool WithdrawFile();
+    Delivery FinishFile(const std::function<void(int percent)>& onProgress);
+    struct Withdrawal {
+        const void* tag;
+        bool noneGone;
+    };
+    /// Takes back the file sent last and not finished, and breaks it off if it is on its way; nothing when
+    /// there is none.
+    std::optional<Withdrawal> WithdrawFile();
     /// False once a failure has shown that the server is out of reach, so that no further file can arrive.
     /// After a file, as that one left it.
     bool isConnected() const { return m_reachable; }
@@ -61,27 +80,37 @@ public:
 private:
     struct Upload;
 
-    /// A file handed to the sending thread, or a folder to go on to.
+    /// A file handed to the sending thread.
     struct Sending {
-        QString path;  // of a folder, the full path with a closing "/"
+        enum class State {
+            Waiting,  // for the one before it to arrive
+            Held,     // the one before it failed: it goes only for its own `FinishFile`
+            Cleared,  // to go when its turn comes
+            Going,
+            // Finished:
+            Arrived,
+            Failed,
+            Lost,        // failed, and the server is out of reach since
+            NotEntered,  // its folder could not be entered
+        };
+        QString folder;  // full, with a closing "/"
+        QString path;
         QString name;
         std::optional<QByteArray> bytes;
-        bool isFolder = false;
-        bool follows = false;               // another was on its way when it was sent
-        std::optional<bool> arrivedBefore;  // whether that one arrived, once it is known
-        bool goes = false;                  // the caller goes on with it in any case
-        bool begun = false;
-        std::optional<Status> outcome;
-        bool connected = false;  // after it
+        const void* tag = nullptr;
+        State state = State::Waiting;
+        Status outcome;
+        bool hasGone() const { return state >= State::Going; }
+        bool isFinished() const { return state > State::Going; }
     };
 
-    void enqueue(Sending sending);
     /// The sending thread's work.
     void sendFiles();
-    Status putFile(Sending& file);
+    Status putFile(const Sending& file);
     Status enterFolder(const QString& folder);
-    /// Lets `file` go, and waits with `m_lock` held until `done`. The patience's `keepGoing` may stop it.
-    void awaitSending(std::unique_lock<std::mutex>& lock, Sending& file, const std::function<bool()>& done,
+    /// Lets `file` go, and waits with `m_lock` held until it is finished. The patience's `keepGoing` may stop
+    /// it.
+    void awaitSending(std::unique_lock<std::mutex>& lock, const Sending& file,
                       const std::function<void(int)>& onProgress);
     /// Of the patience, or on the sending thread of the session's own `m_stop`.
     bool keepGoing() const;
@@ -104,11 +133,11 @@ private:
     bool m_overTls = false;      // the handle's connection has gone over to TLS
     FtpLogin m_login;
     QByteArray m_serverUrl;  // of the login, encoded
-    QString m_folder;
+    QString m_folder;        // where the server is, once known
     bool m_connected = false;
     bool m_reachable = false;  // what `isConnected` says
 
-    std::mutex m_lock;                     // for what follows
+    mutable std::mutex m_lock;             // for what follows
     std::condition_variable m_toSend;      // for the sending thread
     std::condition_variable m_progressed;  // for those who wait for it
     std::list<Sending> m_sending;          // not finished, in their order

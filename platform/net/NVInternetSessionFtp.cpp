@@ -177,7 +177,10 @@ Status NVInternetSession::Connect(const FtpLogin& login) {
     return loggedIn;
 }
 
-Status NVInternetSession::ChangeDir(const QString& folder) { return enterFolder(AsFolder(folder)); }
+Status NVInternetSession::ChangeDir(const QString& folder) {
+    const QString path = AsFolder(folder);
+    return path == m_folder ? Status() : enterFolder(path);
+}
 
 Status NVInternetSession::enterFolder(const QString& folder) {
     Status changed = ftpTransfer(folder);
@@ -186,52 +189,72 @@ Status NVInternetSession::enterFolder(const QString& folder) {
     return changed;
 }
 
-void NVInternetSession::SendFile(const QString& path, const QString& name, std::optional<QByteArray> bytes) {
-    enqueue({path, name, std::move(bytes)});
-}
+namespace {
 
-void NVInternetSession::SendChangeDir(const QString& folder) {
-    enqueue({.path = AsFolder(folder), .isFolder = true});
-}
+// Enough to go on with while the caller shows its log, which takes a few milliseconds.
+constexpr qsizetype MostOnTheirWay = 17;
+constexpr qsizetype MostBytesOnTheirWay = 4 << 20;
 
-void NVInternetSession::enqueue(Sending sending) {
+}  // namespace
+
+void NVInternetSession::SendFile(const QString& folder, const QString& path, const QString& name,
+                                 std::optional<QByteArray> bytes, const void* tag) {
+    using enum Sending::State;
     {
         const std::scoped_lock lock(m_lock);
-        if (!m_sending.empty()) {
-            sending.follows = true;
-            if (m_sending.back().outcome)
-                sending.arrivedBefore = static_cast<bool>(*m_sending.back().outcome);
-        }
-        m_sending.push_back(std::move(sending));
+        Sending& file = m_sending.emplace_back(AsFolder(folder), path, name, std::move(bytes), tag);
+        const auto before = std::next(m_sending.rbegin());
+        file.state = before == m_sending.rend() || before->state == Arrived ? Cleared
+                     : before->isFinished()                                 ? Held
+                                                                            : Waiting;
     }
     if (!m_sender.joinable())
         m_sender = std::thread([this] { sendFiles(); });
     m_toSend.notify_all();
 }
 
-Status NVInternetSession::FinishFile(const std::function<void(int)>& onProgress) {
-    std::unique_lock lock(m_lock);
-    if (m_sending.empty())
-        return Failure{"No file was sent."};
-    const Sending& earliest = m_sending.front();
-    awaitSending(
-        lock, m_sending.front(), [&] { return earliest.outcome.has_value(); }, onProgress);
-    Status outcome = *earliest.outcome;
-    m_reachable = earliest.connected;
-    m_sending.pop_front();
-    return outcome;
+bool NVInternetSession::IsSent(const void* tag) const {
+    const std::scoped_lock lock(m_lock);
+    return std::ranges::find(m_sending, tag, &Sending::tag) != m_sending.end();
 }
 
-void NVInternetSession::awaitSending(std::unique_lock<std::mutex>& lock, Sending& file,
-                                     const std::function<bool()>& done,
+bool NVInternetSession::IsFull() const {
+    const std::scoped_lock lock(m_lock);
+    qsizetype bytes = 0;
+    for (const Sending& file : m_sending)
+        bytes += file.bytes ? file.bytes->size() : 0;
+    return std::ssize(m_sending) >= MostOnTheirWay || bytes >= MostBytesOnTheirWay;
+}
+
+bool NVInternetSession::IsFinished() const {
+    const std::scoped_lock lock(m_lock);
+    return !m_sending.empty() && m_sending.front().isFinished();
+}
+
+NVInternetSession::Delivery NVInternetSession::FinishFile(const std::function<void(int)>& onProgress) {
+    using enum Sending::State;
+    std::unique_lock lock(m_lock);
+    if (m_sending.empty())
+        return {Failure{"No file was sent."}};
+    const Sending& earliest = m_sending.front();
+    awaitSending(lock, m_sending.front(), onProgress);
+    m_reachable = earliest.state != Lost;
+    Delivery delivery{earliest.outcome, earliest.state != NotEntered, earliest.folder};
+    m_sending.pop_front();
+    return delivery;
+}
+
+void NVInternetSession::awaitSending(std::unique_lock<std::mutex>& lock, const Sending& file,
                                      const std::function<void(int)>& onProgress) {
     // The caller goes on with the file: whatever was decided before, it may go now.
-    file.goes = true;
+    if (Sending& earliest = m_sending.front(); !earliest.hasGone())
+        earliest.state = Sending::State::Cleared;
     m_stop = false;
     m_toSend.notify_all();
     int shown = -1;
+    const auto done = [&file] { return file.isFinished(); };
     while (!done()) {
-        const bool begun = file.begun;
+        const bool begun = file.hasGone();
         lock.unlock();
         if (const int percent = m_percent; begun && percent != shown)
             onProgress(shown = percent);
@@ -243,42 +266,45 @@ void NVInternetSession::awaitSending(std::unique_lock<std::mutex>& lock, Sending
     }
 }
 
-bool NVInternetSession::WithdrawFile() {
+std::optional<NVInternetSession::Withdrawal> NVInternetSession::WithdrawFile() {
     std::unique_lock lock(m_lock);
     if (m_sending.empty())
-        return true;
-    if (!m_sending.back().begun) {
-        m_sending.pop_back();
-        return true;
+        return std::nullopt;
+    const Sending& last = m_sending.back();
+    const Withdrawal withdrawal{last.tag, !last.hasGone()};
+    if (!withdrawal.noneGone) {
+        m_stop = true;
+        m_progressed.wait(lock, [&last] { return last.isFinished(); });
+        m_stop = false;
     }
-    m_stop = true;
-    m_progressed.wait(lock, [this] { return m_sending.back().outcome.has_value(); });
-    m_stop = false;
     m_sending.pop_back();
     m_toSend.notify_all();
-    return false;
+    return withdrawal;
 }
 
 void NVInternetSession::sendFiles() {
+    using enum Sending::State;
     OnSendingThread = true;
     std::unique_lock lock(m_lock);
     while (!m_quit) {
         // The first file that has not gone, if nothing holds it back.
-        const auto next = std::ranges::find(m_sending, false, &Sending::begun);
-        if (next == m_sending.end() || m_stop ||
-            !(next->goes || !next->follows || next->arrivedBefore.value_or(false))) {
+        const auto next =
+            std::ranges::find_if(m_sending, [](const Sending& file) { return !file.hasGone(); });
+        if (next == m_sending.end() || m_stop || next->state != Cleared) {
             m_toSend.wait(lock);
             continue;
         }
-        next->begun = true;
+        next->state = Going;
         m_percent = 0;
         lock.unlock();
-        Status outcome = next->isFolder ? enterFolder(next->path) : putFile(*next);
+        // The record stays where it is while it goes: only its state is changed by others, under the lock.
+        Status entered = next->folder == m_folder ? Status() : enterFolder(next->folder);
+        Status stored = entered ? putFile(*next) : Status();
         lock.lock();
-        if (const auto after = std::next(next); after != m_sending.end())
-            after->arrivedBefore = static_cast<bool>(outcome);
-        next->outcome = std::move(outcome);
-        next->connected = m_connected;
+        next->state = !entered ? NotEntered : stored ? Arrived : m_connected ? Failed : Lost;
+        next->outcome = entered ? std::move(stored) : std::move(entered);
+        if (const auto after = std::next(next); after != m_sending.end() && after->state == Waiting)
+            after->state = next->state == Arrived ? Cleared : Held;
         m_progressed.notify_all();
     }
 }
@@ -289,7 +315,7 @@ bool NVInternetSession::keepGoing() const {
     return !m_patience.keepGoing || m_patience.keepGoing();
 }
 
-Status NVInternetSession::putFile(Sending& file) {
+Status NVInternetSession::putFile(const Sending& file) {
     Upload upload(file.path, file.bytes, [this](int percent) { m_percent = percent; });
     if (upload.readError != 0)
         return ReadFailure(file.path, qt_error_string(upload.readError));

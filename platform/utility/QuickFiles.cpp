@@ -137,10 +137,10 @@ Status CopyFileOver(const QString& source, const QString& destination) {
 }
 
 bool IsPartialCopy(const QString& fileName) {
-    // Earlier copies were named with fewer digits at times.
+    // Exactly as `PartialCopyName` makes them: a user's own "~hxtemp.cafe" is not one.
     const QStringView digits =
         QStringView(fileName).sliced(std::min(fileName.size(), PartialCopyStart.size()));
-    return fileName.startsWith(PartialCopyStart) && !digits.isEmpty() && digits.size() <= PartialCopyDigits &&
+    return fileName.startsWith(PartialCopyStart) && digits.size() == PartialCopyDigits &&
            std::ranges::all_of(digits, [](QChar character) {
                return (character >= u'0' && character <= u'9') || (character >= u'a' && character <= u'f');
            });

@@ -1,11 +1,13 @@
 #include "site/PublishRun.h"
 #include "tests/site/SiteRig.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <thread>
@@ -37,6 +39,18 @@ protected:
         const Patience patience{[this] { return keepGoing(); }, silence};
         return publish(host, *RemoteDestination(
                                  host, "Main", [](const QString&) { return "wrong"; }, patience));
+    }
+
+    /// Locally, or to the entry "Main".
+    bool publishTo(bool remotely) { return remotely ? publishRemotely() : publishLocally(out()); }
+    /// What the run of `publishTo` left where it published.
+    Tree arrivals(const FtpServer& server, bool remotely) const {
+        return TreeOf(remotely ? server.root() + "www/" : out());
+    }
+    /// Without a site, and with nothing published anywhere.
+    void startOver(const FtpServer& server) const {
+        for (const QString& folder : {site(), out(), server.root() + "www/"})
+            fs::remove_all(folder.chopped(1).toStdString());
     }
 
     /// With LF for its line ends, and without the times.
@@ -156,10 +170,39 @@ TEST_F(PublishingRun, RefusesToLeaveItsFoldersOrToWriteThroughALink) {
     EXPECT_THAT(publishedPaths(), ElementsAre("a..b/ok.htm", "hard/ok.htm"));
 }
 
-TEST_F(PublishingRun, NeverPublishesAPublishingCopyThatGotIntoTheProject) {
-    openSite({{"login.php", "secret"}, {"~hxtemp.html", ""}});
-    EXPECT_TRUE(publishLocally(out()));
-    EXPECT_THAT(TreeOf(out()).keys(), ElementsAre("login.php"));
+TEST_F(PublishingRun, PublishesAFileNamedLikeAPublishingCopyAndWritesNoCopyOverAFileOfTheUsers) {
+    const struct {
+        Tree files;          // all of them are documents
+        QStringList others;  // files of the site outside the project
+        Tree copies;         // the publishing copies that stay
+    } cases[] = {
+        {{{"a.htm", "a"}}, {}, {{"~hxtemp.html", "a"}}},
+        {{{"~hxtemp.html", "mine"}, {"a.htm", "a"}}, {}, {}},
+        {{{"d/~HXTEMP.HTML", "mine"}, {"d/~hxtemp.1.html", "one"}, {"d/a.htm", "a"}},
+         {"d/~hxtemp.2.html"},
+         {}},
+        {{{"~hxtemp.html", "mine"}, {"d/a.htm", "a"}}, {}, {{"d/~hxtemp.html", "a"}}},
+    };
+    const FtpServer server;
+    addServer(entryFor(server));
+    for (const auto& c : cases)
+        for (const bool remotely : {false, true}) {
+            startOver(server);
+            openSite(c.files);
+            for (const QString& other : c.others)
+                folder.write("site/" + other, "stray");
+            for (int run = 1; run <= 2; ++run) {
+                EXPECT_TRUE(publishTo(remotely)) << log();
+                EXPECT_EQ(arrivals(server, remotely), c.files) << c.files.keys().join(u' ');
+                Tree site = TreeOf(this->site());
+                site.remove("Site.hxp");
+                for (const QString& other : c.others)
+                    EXPECT_EQ(site.take(other), "stray");
+                Tree expected = c.files;
+                expected.insert(c.copies);
+                EXPECT_EQ(site, expected) << run << remotely;
+            }
+        }
 }
 
 TEST_F(PublishingRun, NeverPublishesAFileOverItself) {
@@ -178,7 +221,7 @@ TEST_F(PublishingRun, NeverReplacesAFileOfTheProjectThoughItMayPublishIntoItsFol
         QString arrived;  // the copy of pub/a.gif, under the destination
     } cases[] = {
         {{"a.gif", "pub/a.gif"}, "site/pub/", "", "", "pub/a.gif"},
-        {{"a.gif", "PUB/A.GIF"}, "site/pub/", "", "", "PUB/A.GIF"},
+        {{"a.gif", "PUB/A.GIF"}, "site/pub/", "", "", "pub/a.gif"},
         {{"a.gif", "pub/a.gif"}, "out/", "out", "site/pub", "pub/a.gif"},
         {{"a.gif"}, "out/", "out/a.gif", "site/Site.hxp", ""},
     };
@@ -215,13 +258,55 @@ TEST_F(PublishingRun, PublishesOnceAFileThatTwoRecordsLeadTo) {
         EXPECT_TRUE(publishLocally(out()));
         EXPECT_EQ(TreeOf(out()), (Tree{{"A.htm", "A"}}));
         EXPECT_EQ(progress.caption, "Complete (1/1)");
-        EXPECT_THAT(publishedPaths(), ElementsAre("A.htm"));
+        EXPECT_EQ(publishedPaths(), records);
     }
     const HostObject host(hostObject());
     const PublishItems chosen = ListChosenFiles(
         host, site(), QString("2|a.htm|A.htm").replace(u'|', QChar::Null), [](int) { return true; });
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0].name, "A.htm");
+}
+
+TEST_F(PublishingRun, PublishesAFileThatRecordsSpellOtherwiseOnceUnderItsOwnNameOnEveryRun) {
+    const Tree files{{"A.htm", "A"}, {"img/Logo.GIF", "L"}};
+    const QStringList recordLists[] = {
+        {"A.htm", "a.htm", "img/Logo.GIF", "IMG/logo.gif"},
+        {"a.htm", "A.htm", "IMG/logo.gif", "img/Logo.GIF"},
+        {"a.htm", "IMG/LOGO.GIF"},
+    };
+    const FtpServer server;
+    addServer(entryFor(server));
+    for (const QStringList& records : recordLists)
+        for (const bool remotely : {false, true}) {
+            startOver(server);
+            writeFiles(files);
+            openProject(records);
+            const qsizetype storedBefore = server.commands("STOR").size();
+            // All, then only the modified: none, then the one that changed.
+            const struct {
+                bool onlyModified;
+                QString changed;
+                QString caption;
+            } runs[] = {{false, "", "Complete (2/2)"},
+                        {true, "", "Complete (0/0)"},
+                        {true, "A.htm", "Complete (1/1)"}};
+            for (const auto& run : runs) {
+                if (!run.changed.isEmpty()) {
+                    QFile file(site(run.changed));
+                    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                    file.setFileTime(QDateTime::currentDateTime().addDays(1),
+                                     QFileDevice::FileModificationTime);
+                }
+                onlyModified = run.onlyModified;
+                EXPECT_TRUE(publishTo(remotely)) << log();
+                EXPECT_EQ(progress.caption, run.caption) << records.join(u' ') << remotely;
+                EXPECT_EQ(arrivals(server, remotely), files) << records.join(u' ');
+                EXPECT_EQ(publishedPaths().size(), records.size());
+            }
+            if (remotely)  // under no other spelling, even for a while
+                EXPECT_THAT(server.commands("STOR").sliced(storedBefore),
+                            ElementsAre("STOR A.htm", "STOR Logo.GIF", "STOR A.htm"));
+        }
 }
 
 TEST_F(PublishingRun, GivesUtf16WithoutAMarkTheLineEndsOfItsOwnUnits) {
@@ -313,9 +398,17 @@ TEST_F(PublishingRun, ClearsWhatACopyKilledPartWayLeftInTheFolder) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
     ASSERT_EQ(TreeOf(out()).size(), 2);  // a.gif, and part of big.gif
 
+    // What only looks like it is the user's.
+    const QStringList lookAlikes{"~hxtemp.cafe", "~hxtemp.0123", "~hxtemp.", "~hxtemp.0123456789ABCDEF",
+                                 "~hxtemp.0123456789abcdef0"};
+    for (const QString& name : lookAlikes)
+        folder.write("out/" + name, "mine");
     openProject({"a.gif"});
     EXPECT_TRUE(publishLocally(out()));
-    EXPECT_EQ(TreeOf(out()), (Tree{{"a.gif", "a"}}));
+    Tree expected{{"a.gif", "a"}};
+    for (const QString& name : lookAlikes)
+        expected.insert(name, "mine");
+    EXPECT_EQ(TreeOf(out()), expected);
 }
 
 TEST_F(PublishingRun, SendsATreeByteForByteOverOneConnectionWithAndWithoutTls) {
@@ -492,6 +585,32 @@ TEST_F(PublishingRun, SendsNoFileAfterOneThatFailedUnlessItGoesOn) {
     EXPECT_THAT(log(), Has("Publishing was cancelled."));
     EXPECT_THAT(server.commands("STOR"), ElementsAre("STOR a.gif", "STOR full.gif"));
     EXPECT_THAT(publishedPaths(), ElementsAre("a.gif"));
+}
+
+TEST_F(PublishingRun, StoresTheDateOfEachConfirmedFileWhileTheServerStalls) {
+    const FtpServer server;
+    addServer(entryFor(server));
+    Tree files{{"stall.gif", "s"}, {"z.gif", "z"}};
+    for (int number = 10; number < 50; ++number)
+        files.insert(QString("f%1.gif").arg(number), "f");
+    openSite(files);
+    // The server took the stalling file and says nothing more. Meanwhile another looks at the disk: what the
+    // server confirmed before is there.
+    std::atomic<bool> looked = false;
+    QStringList stored;
+    std::thread watcher([&] {
+        const QDeadlineTimer patience(20s);
+        while (!QFileInfo::exists(server.root() + "www/stall.gif") && !patience.hasExpired())
+            std::this_thread::sleep_for(5ms);
+        const QDeadlineTimer soon(2s);
+        while ((stored = publishedPaths()).size() < 40 && !soon.hasExpired())
+            std::this_thread::sleep_for(10ms);
+        looked = true;
+    });
+    keepGoing = [&] { return !looked; };
+    EXPECT_FALSE(publishRemotely(24h));
+    watcher.join();
+    EXPECT_EQ(stored, QStringList(files.keys()).mid(0, 40));
 }
 
 }  // namespace

@@ -86,20 +86,20 @@ TEST_F(PublishWizard, ListsSortsAndPublishesTheSelectedFiles) {
         EXPECT_THAT(form.items("lvwFiles"),
                     ElementsAre(AllOf(Has("a.txt|2 KB|"), Has("|2003-01-02 03:04:05")),
                                 AllOf(Has("B.html|10 KB|"), Has("HTML")),
-                                AllOf(Has("images/C.GIF|0 KB|"), Has("GIF"))));
+                                AllOf(Has("Images/c.gif|0 KB|"), Has("GIF"))));
         EXPECT_EQ(form.text("Label1(2)"), "Complete");
         form.clickRow("lvwFiles", 0, Qt::ControlModifier);
         ClickHeader(form, 3);
-        EXPECT_EQ(Names(form), "B.html images/C.GIF a.txt");
+        EXPECT_EQ(Names(form), "B.html Images/c.gif a.txt");
         ClickHeader(form, 1);
-        EXPECT_EQ(Names(form), "images/C.GIF a.txt B.html");
+        EXPECT_EQ(Names(form), "Images/c.gif a.txt B.html");
         ClickHeader(form, 1);
-        EXPECT_EQ(Names(form), "B.html a.txt images/C.GIF");
+        EXPECT_EQ(Names(form), "B.html a.txt Images/c.gif");
 
         form.next();
         EXPECT_EQ(form.title(), "Publishing Complete");
         EXPECT_EQ(form.text("Label1(6)"), "Complete (2/2)");
-        EXPECT_THAT(form.text("txtStatus"), Has("Document publish succeeded\r\nimages/C.GIF (0 KB)...\r\n"));
+        EXPECT_THAT(form.text("txtStatus"), Has("Document publish succeeded\r\nImages/c.gif (0 KB)...\r\n"));
         EXPECT_FALSE(form.isEnabled("cmdNext"));
 
         form.previous();
@@ -110,7 +110,7 @@ TEST_F(PublishWizard, ListsSortsAndPublishesTheSelectedFiles) {
         EXPECT_EQ(Names(form), "a.txt B.html");
         form.click("cmdCancel");
     });
-    EXPECT_THAT(TreeOf(out()).keys(), ElementsAre("B.html", "images/C.GIF"));
+    EXPECT_THAT(TreeOf(out()).keys(), ElementsAre("B.html", "Images/c.gif"));
     EXPECT_EQ(project().entries()[0].lastPublished, "2001-12-31 23:59:59");
     EXPECT_EQ(project().header().OnlyModified, 0);
     EXPECT_EQ(QStringList({setting("FilesColWidth1"), setting("FilesColWidth2"), setting("FilesColWidth3"),
