@@ -15,6 +15,8 @@ QString UsualLineEnd(const LineEndCounts& counts) {
     return counts.feeds >= counts.returns ? "\n" : "\r";
 }
 
+QString NameOf(QStringView lineEnd) { return lineEnd == CrLf ? "CR LF" : lineEnd == u"\n" ? "LF" : "CR"; }
+
 /// Where in `text` one gets from `position` by so many steps, a CR LF being one.
 qsizetype Advance(QStringView text, qsizetype position, qsizetype steps) {
     for (; steps > 0 && position < text.size(); --steps)
@@ -32,20 +34,34 @@ Result<Document> Document::open(const QString& path) {
     document.m_path = QFileInfo(path).absoluteFilePath();
     DecodedText decoded = DecodeText(*bytes, CrLf);
     document.m_lineEnd = UsualLineEnd(decoded.lineEnds);
+    document.m_ownLineEnds = std::move(decoded.lineEnds.order);
+    document.m_tail = std::move(decoded.tail);
     document.m_encoding = decoded.encoding;
     document.m_text = std::move(decoded.text);
     return document;
 }
 
+void Document::forgetOwnLineEnds() {
+    if (m_ownLineEnds.empty())
+        return;
+    m_ownLineEnds = {};
+    m_lineEndsJoined = true;
+}
+
 void Document::setText(QStringView text) {
+    m_selection = {};
+    if (text == m_text)  // a member that changed nothing changes nothing of the file
+        return;
+    ++m_revision;
+    forgetOwnLineEnds();
     // The new text is written over the old one, unless it lies in it: a large document would be held three
-    // times over, and fresh memory costs more than the copy.
+    // times over, and fresh memory costs more than the copy. In the editor the box holds one more copy of
+    // its own.
     const QStringView old = m_text;
     if (text.isEmpty() || text.data() < old.data() || text.data() >= old.data() + old.size())
         AssignWithLineEnds(m_text, text, CrLf);
     else
         m_text = ToCrLf(text);
-    m_selection = {};
 }
 
 void Document::select(Selection selection) {
@@ -69,14 +85,28 @@ void Document::selectInFile(Selection selection) {
 
 void Document::replaceSelection(const QString& text) {
     const QString lines = ToCrLf(text);
+    if (lines.isEmpty() && m_selection.length == 0)
+        return;
+    ++m_revision;
+    forgetOwnLineEnds();
     m_text.replace(m_selection.start, m_selection.length, lines);
     m_selection = {m_selection.start + lines.size(), 0};
 }
 
-QByteArray Document::bytes() const { return EncodeText(m_text, m_encoding, m_lineEnd); }
+// Lines that end in different ways are rare enough to be encoded in one piece, their line ends put back
+// first.
+QByteArray Document::bytes() const {
+    QByteArray bytes = m_ownLineEnds.empty()
+                           ? EncodeText(m_text, m_encoding, m_lineEnd)
+                           : EncodeText(WithLineEnds(m_text, m_ownLineEnds, m_lineEnd), m_encoding);
+    return bytes.append(m_tail);
+}
 
 bool Document::writeBytes(const std::function<bool(QByteArrayView)>& write) const {
-    return EncodeText(m_text, m_encoding, m_lineEnd, write);
+    const bool written = m_ownLineEnds.empty()
+                             ? EncodeText(m_text, m_encoding, m_lineEnd, write)
+                             : write(EncodeText(WithLineEnds(m_text, m_ownLineEnds, m_lineEnd), m_encoding));
+    return written && (m_tail.isEmpty() || write(m_tail));
 }
 
 Status Document::saveAs(const QString& path) {
@@ -86,6 +116,19 @@ Status Document::saveAs(const QString& path) {
         m_name = GetFileName(m_path);
         if (m_encoding == Encoding::Ansi && !ToAnsi(m_text))
             m_encoding = Encoding::Utf8WithMark;
+        m_lineEndsJoined = false;
     }
     return saved;
+}
+
+QString Document::changeOfForm(const QString& name) const {
+    QStringList changes;
+    if (m_encoding == Encoding::Ansi && !ToAnsi(m_text))
+        changes << QString("%1 now holds characters that Windows-1252 cannot hold, so it was saved as UTF-8.")
+                       .arg(name);
+    if (m_lineEndsJoined)
+        changes << QString("The lines of %1 ended in different ways; now that it has changed, they all end "
+                           "with %2.")
+                       .arg(name, NameOf(m_lineEnd));
+    return changes.join(u"  ");
 }

@@ -9,7 +9,9 @@ struct Selection {
     qsizetype length = 0;
 };
 
-/// An open document. Its lines end with CR LF here, whatever they end with in its file.
+/// An open document. Its lines end with CR LF here, whatever they end with in its file. Until its text
+/// changes it is saved as the very bytes that were read: each line with its own line end, and a wide file
+/// that was cut short with the bytes that were left over.
 class Document {
 public:
     /// A new, empty document, to be saved under the suggested name.
@@ -24,7 +26,10 @@ public:
     bool isUnsaved() const { return m_path.isEmpty() && !m_text.isEmpty(); }
 
     const QString& text() const { return m_text; }
+    /// Written over the memory of the old text where that is the document's own and has room.
     void setText(QStringView text);
+    /// Counts the changes of the text, so that a view can tell whether it has seen the latest.
+    quint64 revision() const { return m_revision; }
 
     Selection selection() const { return m_selection; }
     /// Kept within the text.
@@ -47,12 +52,23 @@ public:
     /// A text that the code page cannot hold is saved as marked UTF-8, and the document is UTF-8 from then
     /// on.
     Status saveAs(const QString& path);
+    /// What the next save changes in the form of the file, to be told to the user in the words that name it;
+    /// empty when nothing. Each change happens once: leaving the code page for UTF-8, and lines that ended in
+    /// different ways all ending alike once the text has changed.
+    QString changeOfForm(const QString& name) const;
 
 private:
     QString m_path;
     QString m_name;
     QString m_text;
     Selection m_selection;
+    /// Dropped as the text changes: each line end of the file in turn, where they are not all alike.
+    void forgetOwnLineEnds();
+
     QString m_lineEnd = CrLf;
+    std::vector<LineEndKind> m_ownLineEnds;  // empty where all are m_lineEnd
+    bool m_lineEndsJoined = false;           // they were not all alike, and will be from the next save
+    QByteArray m_tail;
     Encoding m_encoding = Encoding::Utf8;
+    quint64 m_revision = 0;
 };

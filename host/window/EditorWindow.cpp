@@ -266,15 +266,12 @@ bool EditorWindow::saveAs(DocumentEditor* editor) {
 }
 
 bool EditorWindow::saveTo(DocumentEditor* editor, const QString& path) {
-    const Encoding before = editor->source().encoding();
+    editor->store();
+    const QString change = editor->source().changeOfForm(GetFileName(path));
     if (!report(editor->saveAs(path)))
         return false;
-    if (before == Encoding::Ansi && editor->source().encoding() != Encoding::Ansi)
-        ShowMessage(this,
-                    QString("%1 now holds characters that Windows-1252 cannot hold, so it was saved as "
-                            "UTF-8.")
-                        .arg(editor->source().name()),
-                    QMessageBox::Ok, QMessageBox::Information);
+    if (!change.isEmpty())
+        ShowMessage(this, change, QMessageBox::Ok, QMessageBox::Information);
     return true;
 }
 

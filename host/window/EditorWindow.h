@@ -39,7 +39,7 @@ private:
     void openProject();
     bool save(DocumentEditor* editor);
     bool saveAs(DocumentEditor* editor);
-    /// Says so when the document leaves its code page for UTF-8, which happens once.
+    /// Says so when the save changes the form of the file, which happens once.
     bool saveTo(DocumentEditor* editor, const QString& path);
     bool mayDiscard(DocumentEditor* editor);
     void closeDocument(DocumentEditor* editor);
