@@ -1,5 +1,6 @@
 #include "host/window/DocumentEditor.h"
 
+#include "platform/controls/BoxText.h"
 #include "platform/controls/Controls.h"
 
 #include <QFontDatabase>
@@ -13,6 +14,7 @@ DocumentEditor::DocumentEditor(Document& source) : m_source(source), m_agreedTex
     setTabStopDistance(CharactersWide(this, TabStopCharacters));
     setLineWrapMode(NoWrap);
     setFrameShape(NoFrame);
+    TypeLineEndsOnly(this);
     SetMemoText(this, source.text());
     showSelection();
     document()->setModified(source.isUnsaved());
@@ -21,7 +23,7 @@ DocumentEditor::DocumentEditor(Document& source) : m_source(source), m_agreedTex
 
 void DocumentEditor::store() {
     if (std::exchange(m_edited, false))
-        m_source.setText(document()->toRawText().replace(QChar::ParagraphSeparator, CrLf));
+        m_source.setText(FromBoxText(this, CrLf));
     m_agreedText = m_source.text();
     const QTextCursor cursor = textCursor();
     m_source.selectInLines({cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()});
@@ -32,7 +34,7 @@ void DocumentEditor::refresh() {
         return;
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
-    cursor.insertText(WithLineEnds(m_source.text(), u"\n"));
+    cursor.insertText(ToBoxText(this, m_source.text()));
     m_agreedText = m_source.text();
     m_edited = false;
     showSelection();
@@ -52,11 +54,4 @@ Status DocumentEditor::saveAs(const QString& path) {
     if (saved)
         document()->setModified(false);
     return saved;
-}
-
-void DocumentEditor::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::InsertLineSeparator))  // Shift+Enter would put U+2028 into the file
-        insertPlainText("\n");
-    else
-        QPlainTextEdit::keyPressEvent(event);
 }

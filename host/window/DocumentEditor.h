@@ -19,9 +19,6 @@ public:
     void refresh();
     Status saveAs(const QString& path);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void showSelection();
 
