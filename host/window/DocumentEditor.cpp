@@ -9,7 +9,7 @@ namespace {
 constexpr int TabStopCharacters = 4;
 }
 
-DocumentEditor::DocumentEditor(Document& source) : m_source(source), m_agreedText(source.text()) {
+DocumentEditor::DocumentEditor(Document& source) : m_source(source), m_agreedRevision(source.revision()) {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setTabStopDistance(CharactersWide(this, TabStopCharacters));
     setLineWrapMode(NoWrap);
@@ -24,18 +24,18 @@ DocumentEditor::DocumentEditor(Document& source) : m_source(source), m_agreedTex
 void DocumentEditor::store() {
     if (std::exchange(m_edited, false))
         m_source.setText(FromBoxText(this, CrLf));
-    m_agreedText = m_source.text();
+    m_agreedRevision = m_source.revision();
     const QTextCursor cursor = textCursor();
     m_source.selectInLines({cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()});
 }
 
 void DocumentEditor::refresh() {
-    if (m_source.text() == m_agreedText)
+    if (m_source.revision() == m_agreedRevision)
         return;
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     cursor.insertText(ToBoxText(this, m_source.text()));
-    m_agreedText = m_source.text();
+    m_agreedRevision = m_source.revision();
     m_edited = false;
     showSelection();
 }

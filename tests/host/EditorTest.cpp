@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -94,6 +95,30 @@ TEST_F(Editor, RunsAWizardOnWhatWasTypedAndUndoesItInOneStep) {
     driver().press(Qt::Key_Z, Qt::ControlModifier);
     driver().press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(folder.read("page.html"), "one\u00A0\ntwo\ncell");
+}
+
+TEST_F(Editor, RunsAFilterSavesUndoesAndSavesAgainInTheFilesOwnLineEnds) {
+    using namespace Qt::StringLiterals;
+    // Characters that a text box would take for line ends are text, in the box and in the file.
+    const QByteArray original = u"<P>  one\u2029two  </P>\n<P>\uFDD0x\uFDD1</P>\n"_s.toUtf8();
+    ASSERT_TRUE(workspace().openDocument(folder.write("page.html", original)));
+    open();
+    const QChar* memory = workspace().current()->text().constData();
+    user.willAnswer(QMessageBox::Yes);
+    driver().find<QAction>("Compress")->trigger();
+    // The new text is written over the old one, which the window keeps no share of.
+    EXPECT_EQ(workspace().current()->text().constData(), memory);
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("page.html"), u"<P>one\u2029two </P><P>\uFDD0x\uFDD1</P>\n"_s.toUtf8());
+
+    driver().press(Qt::Key_Z, Qt::ControlModifier);
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("page.html"), original);
+    textBox()->moveCursor(QTextCursor::End);
+    textBox()->insertPlainText("x");
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("page.html"), original + "x");
+    EXPECT_EQ(user.takeMessages().size(), 1);  // the question before compressing, and nothing else
 }
 
 TEST_F(Editor, SaysOnceThatAWindows1252DocumentIsSavedAsUtf8) {
