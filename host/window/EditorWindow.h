@@ -6,7 +6,7 @@
 #include <QMainWindow>
 
 class DocumentEditor;
-class QTabWidget;
+class DocumentTabs;
 class EnvironmentSidebar;
 
 /// The editor: a tab for each open document, the Environment sidebar, and menus that reach every listed
@@ -29,8 +29,6 @@ private:
                             const std::function<void(DocumentEditor*)>& command);
     void addMember(QMenu* menu, const MemberDescription& member, CALLING_TYPES callingType);
 
-    QList<DocumentEditor*> editors() const;
-    DocumentEditor* currentEditor() const;
     /// Brings the tabs and the sidebar up to date with the workspace.
     void refresh();
     void showNames();
@@ -44,7 +42,6 @@ private:
     bool mayDiscard(DocumentEditor* editor);
     void closeDocument(DocumentEditor* editor);
 
-    std::optional<QString> askForParameter(const QString& memberId);
     void runMember(const MemberDescription& member, CALLING_TYPES callingType);
     void startMember(const MemberDescription& member, CALLING_TYPES callingType, const QString& parameter);
     void publishChosenFiles();
@@ -52,7 +49,7 @@ private:
 
     Workspace& m_workspace;
     Plugin m_plugin;
-    QTabWidget* m_tabs;
+    DocumentTabs* m_tabs;
     EnvironmentSidebar* m_sidebar;
     QToolBar* m_toolBar;
     QList<QAction*> m_documentCommands;

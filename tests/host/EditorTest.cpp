@@ -75,6 +75,19 @@ TEST_F(Editor, ReachesEveryListedMemberFromItsMenus) {
     }
 }
 
+TEST_F(Editor, ShowsTheDocumentsInTheirOrderWithTheCurrentOneInFront) {
+    ASSERT_TRUE(workspace().openDocument(folder.write("a.html", "a")));
+    ASSERT_TRUE(workspace().openDocument(folder.write("b&c.html", "b")));
+    open();
+    EXPECT_EQ(tabs()->tabText(0), "a.html");
+    EXPECT_EQ(tabs()->tabText(1), "b&&c.html");
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    EXPECT_EQ(workspace().current()->name(), "b&c.html");
+    EXPECT_EQ(window->windowTitle(), "b&c.html - Hexlume");
+    textBox()->insertPlainText("x");
+    EXPECT_EQ(tabs()->tabText(1), "b&&c.html *");
+}
+
 TEST_F(Editor, RunsAWizardOnWhatWasTypedAndUndoesItInOneStep) {
     ASSERT_TRUE(workspace().openDocument(folder.write("page.html", "one\u00A0\ntwo\n")));
     open();
