@@ -19,6 +19,11 @@ public:
     void refresh();
     Status saveAs(const QString& path);
 
+protected:
+    // What is copied and pasted keeps the characters that the box would take for line ends.
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
     void showSelection();
 

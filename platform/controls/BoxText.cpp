@@ -71,8 +71,11 @@ QString ToBoxText(QPlainTextEdit* box, QStringView text) {
 }
 
 QString FromBoxText(const QPlainTextEdit* box, QStringView lineEnd) {
-    // toPlainText would turn no-break spaces into spaces; the raw text parts blocks by U+2029.
-    QString text = box->document()->toRawText();
+    // toPlainText would turn no-break spaces into spaces.
+    return FromBoxText(box, box->document()->toRawText(), lineEnd);
+}
+
+QString FromBoxText(const QPlainTextEdit* box, QString text, QStringView lineEnd) {
     const QString standIns = box->document()->property(StandInsProperty).toString();
     for (QChar& character : text) {
         if (character == QChar::ParagraphSeparator)

@@ -13,5 +13,7 @@ class QPlainTextEdit;
 QString ToBoxText(QPlainTextEdit* box, QStringView text);
 /// What the box holds, with its lines ending in `lineEnd`.
 QString FromBoxText(const QPlainTextEdit* box, QStringView lineEnd);
+/// The same for a part of it, as a QTextCursor gives it, blocks parted by U+2029.
+QString FromBoxText(const QPlainTextEdit* box, QString shown, QStringView lineEnd);
 /// Shift+Enter types a line end rather than U+2028, which would stay in the text as a character.
 void TypeLineEndsOnly(QPlainTextEdit* box);

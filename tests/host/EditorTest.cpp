@@ -4,8 +4,10 @@
 #include "tests/support/MemberRig.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -131,6 +133,14 @@ TEST_F(Editor, RunsAFilterSavesUndoesAndSavesAgainInTheFilesOwnLineEnds) {
     textBox()->insertPlainText("x");
     driver().press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(folder.read("page.html"), original + "x");
+    // And in what is copied and pasted.
+    textBox()->selectAll();
+    textBox()->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), original + "x");
+    textBox()->moveCursor(QTextCursor::End);
+    textBox()->paste();
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("page.html"), original + "x" + original + "x");
     EXPECT_EQ(user.takeMessages().size(), 1);  // the question before compressing, and nothing else
 }
 
