@@ -58,15 +58,15 @@ public:
     QString changeOfForm(const QString& name) const;
 
 private:
+    /// Once the text has changed, its lines all end alike.
+    void forgetOwnLineEnds();
+
     QString m_path;
     QString m_name;
     QString m_text;
     Selection m_selection;
-    /// Dropped as the text changes: each line end of the file in turn, where they are not all alike.
-    void forgetOwnLineEnds();
-
     QString m_lineEnd = CrLf;
-    std::vector<LineEndKind> m_ownLineEnds;  // empty where all are m_lineEnd
+    std::vector<LineEndKind> m_ownLineEnds;  // each of the file's in turn; empty where all are m_lineEnd
     bool m_lineEndsJoined = false;           // they were not all alike, and will be from the next save
     QByteArray m_tail;
     Encoding m_encoding = Encoding::Utf8;

@@ -88,10 +88,10 @@ DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd);
 QByteArray EncodeText(QStringView text, Encoding encoding);
 /// The same, with every CR LF, lone CR and lone LF written as `lineEnd`.
 QByteArray EncodeText(QStringView text, Encoding encoding, QStringView lineEnd);
-/// The text with each of its line ends of the kind that `order` gives in turn, and those beyond it as
-/// `lineEnd`.
-QString WithLineEnds(QStringView text, std::span<const LineEndKind> order, QStringView lineEnd);
 /// The same, handed to `write` a block at a time, so that a large text is not held a second time. Stops at
 /// the first block that `write` refuses, and tells whether it took them all.
 bool EncodeText(QStringView text, Encoding encoding, QStringView lineEnd,
                 const std::function<bool(QByteArrayView)>& write);
+/// The text with each of its line ends of the kind that `order` gives in turn, and those beyond it as
+/// `lineEnd`.
+QString WithLineEnds(QStringView text, std::span<const LineEndKind> order, QStringView lineEnd);
