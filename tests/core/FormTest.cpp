@@ -4,6 +4,7 @@
 #include "core/frmInput.h"
 #include "core/modMain.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/SyntaxMemo.h"
 #include "tests/support/MemberRig.h"
 
 #include <QPlainTextEdit>
@@ -111,23 +112,26 @@ TEST(ComboBox, TakesWhatIsTypedAsItIsTyped) {
 
 TEST(MemoBox, EndsALineOnlyAtCrAndLf) {
     using namespace Qt::StringLiterals;
-    const std::unique_ptr<QPlainTextEdit> box(MemoBox("txtData"));
-    box->show();
     // What a text box takes for the end of a block, and the characters that would stand in for them.
     const QString texts[] = {
         u"a\u2028b,c\u2029d\r\ne\uFDD0f\uFDD1g\u00A0"_s,
         u"\uFDD2\uFDD3\uFDD4\uF8FE\u2029x\ry\n"_s,
         u"plain\r\n\r\n"_s,
     };
-    for (const QString& text : texts) {
-        SetMemoText(box.get(), text);
-        EXPECT_EQ(box->blockCount(), ToCrLf(text).count(CrLf) + 1) << text;
-        EXPECT_EQ(MemoText(box.get()), ToCrLf(text)) << text;
-        // What is typed after them, and Shift+Enter, which is a line end too.
-        box->moveCursor(QTextCursor::End);
-        QTest::keyClicks(box.get(), "z");
-        QTest::keyClick(box.get(), Qt::Key_Return, Qt::ShiftModifier);
-        EXPECT_EQ(MemoText(box.get()), ToCrLf(text) + "z\r\n") << text;
+    const std::unique_ptr<QPlainTextEdit> boxes[] = {std::unique_ptr<QPlainTextEdit>(MemoBox("txtData")),
+                                                     std::make_unique<SyntaxMemo>()};
+    for (const auto& box : boxes) {
+        box->show();
+        for (const QString& text : texts) {
+            SetMemoText(box.get(), text);
+            EXPECT_EQ(box->blockCount(), ToCrLf(text).count(CrLf) + 1) << text;
+            EXPECT_EQ(MemoText(box.get()), ToCrLf(text)) << text;
+            // What is typed after them, and Shift+Enter, which is a line end too.
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClicks(box.get(), "z");
+            QTest::keyClick(box.get(), Qt::Key_Return, Qt::ShiftModifier);
+            EXPECT_EQ(MemoText(box.get()), ToCrLf(text) + "z\r\n") << text;
+        }
     }
 }
 
