@@ -9,9 +9,10 @@ struct Selection {
     qsizetype length = 0;
 };
 
-/// An open document. Its lines end with CR LF here, whatever they end with in its file. Until its text
-/// changes it is saved as the very bytes that were read: each line with its own line end, and a wide file
-/// that was cut short with the bytes that were left over.
+/// An open document. Its lines end with CR LF here, whatever they end with in its file. Unchanged, it is
+/// saved as the very bytes that were read, a wide file that was cut short with the bytes that were left over.
+/// Where lines end in different ways, each line keeps its own line end while the text around it stays, and
+/// new lines end as most lines of the file did.
 class Document {
 public:
     /// A new, empty document, to be saved under the suggested name.
@@ -53,21 +54,24 @@ public:
     /// on.
     Status saveAs(const QString& path);
     /// What the next save changes in the form of the file, to be told to the user in the words that name it;
-    /// empty when nothing. Each change happens once: leaving the code page for UTF-8, and lines that ended in
-    /// different ways all ending alike once the text has changed.
+    /// empty when nothing. Each is told once: leaving the code page for UTF-8, and the line end that new
+    /// lines take where the file's lines end in different ways.
     QString changeOfForm(const QString& name) const;
 
 private:
-    /// Once the text has changed, its lines all end alike.
-    void forgetOwnLineEnds();
+    /// Where lines end in different ways: keeps the kinds of the first and the last line ends, and gives
+    /// those added between them the usual one.
+    void spliceLineEnds(qsizetype keptBefore, qsizetype keptAfter, qsizetype added);
+
+    enum class Notice : char { None, Due, Given };
 
     QString m_path;
     QString m_name;
     QString m_text;
     Selection m_selection;
     QString m_lineEnd = CrLf;
-    std::vector<LineEndKind> m_ownLineEnds;  // each of the file's in turn; empty where all are m_lineEnd
-    bool m_lineEndsJoined = false;           // they were not all alike, and will be from the next save
+    std::vector<LineEndKind> m_ownLineEnds;  // each of the text's in turn; empty where all are m_lineEnd
+    Notice m_newLineEnds = Notice::None;     // of m_lineEnd among lines that end in different ways
     QByteArray m_tail;
     Encoding m_encoding = Encoding::Utf8;
     quint64 m_revision = 0;

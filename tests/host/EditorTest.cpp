@@ -163,6 +163,27 @@ TEST_F(Editor, SaysOnceThatAWindows1252DocumentIsSavedAsUtf8) {
                                                  "hold, so it was saved as UTF-8."));
 }
 
+TEST_F(Editor, KeepsEachLinesOwnEndAndSaysOnceHowNewLinesEnd) {
+    ASSERT_TRUE(workspace().openDocument(folder.write("mixed.txt", "a\r\nb\nc\rd\r\n")));
+    open();
+    textBox()->moveCursor(QTextCursor::End);
+    const struct {
+        QString typed;
+        QByteArray saved;
+    } steps[] = {{"e", "a\r\nb\nc\rd\r\ne"},
+                 {"\nf", "a\r\nb\nc\rd\r\ne\r\nf"},
+                 {"\ng", "a\r\nb\nc\rd\r\ne\r\nf\r\ng"}};
+    QStringList messages;
+    for (const auto& [typed, saved] : steps) {
+        textBox()->insertPlainText(typed);
+        driver().press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(*ReadFile(folder.path("mixed.txt")), saved);
+        messages += user.takeMessages();
+    }
+    EXPECT_THAT(messages, ElementsAre("The lines of mixed.txt end in different ways; each keeps its own, and "
+                                      "the new ones end with CR LF."));
+}
+
 TEST_F(Editor, AsksBeforeUnsavedTextIsDropped) {
     open();
     user.inNextDialog([](FormDriver& form) {

@@ -31,29 +31,47 @@ TEST_F(HostState, ADocumentKeepsItsLineEndsAndEncodingAndDropsNoCharacter) {
         document.replaceSelection(c.inserted);
         EXPECT_EQ(document.bytes(), c.saved);
     }
-    // Unchanged, a file comes back as it was read; once changed, its lines all end as most of them did, and
-    // the user hears of it once.
+    // Unchanged, a file comes back as it was read. Changed, each line keeps its line end where the text
+    // around it stays, new lines end as most did, and the user hears of that once.
     const struct {
-        QByteArray file, changed;
-        bool mixed;
-    } files[] = {{"a\nb\r\nc\r\n", "Xa\r\nb\r\nc\r\n", true},
-                 {"a\rb\rc\n", "Xa\rb\rc\r", true},
-                 {"\xE9\n\n\r\n", "X\xE9\n\n\n", true},
-                 {"a\nb\n", "Xa\nb\n", false},
-                 {"", "X", false}};
-    for (const auto& [file, changed, mixed] : files) {
-        Document document = *Document::open(folder.write("page.html", file));
-        EXPECT_EQ(document.text(), ToCrLf(QString::fromLatin1(file))) << file.toHex().toStdString();
-        EXPECT_EQ(document.bytes(), file) << file.toHex().toStdString();
-        document.setText(ToCrLf(QString::fromLatin1(file)));
-        EXPECT_EQ(document.bytes(), file) << file.toHex().toStdString();
-        EXPECT_EQ(document.changeOfForm("page.html"), "") << file.toHex().toStdString();
-
-        document.replaceSelection("X");
-        EXPECT_EQ(document.bytes(), changed) << file.toHex().toStdString();
-        EXPECT_EQ(!document.changeOfForm("page.html").isEmpty(), mixed) << file.toHex().toStdString();
-        ASSERT_TRUE(document.saveAs(folder.path("page.html")));
-        EXPECT_EQ(document.changeOfForm("page.html"), "");
+        QByteArray file;
+        Selection replaced;
+        QString by;
+        QByteArray saved;
+        bool told, mixed;  // at once, and at all
+    } changes[] = {
+        {"a\nb\r\nc\r\n", {0, 0}, "X", "Xa\nb\r\nc\r\n", false, true},
+        {"a\nb\r\nc\r\n", {3, 1}, "1\n2", "a\n1\r\n2\r\nc\r\n", true, true},
+        {"a\nb\r\nc\r\n", {3, 3}, "", "a\nc\r\n", false, true},
+        {"a\rb\rc\n", {6, 3}, "", "a\rb\r", false, false},
+        {"\xE9\n\n\r\n", {0, 1}, "", "\n\n\r\n", false, true},
+        {"a\nb\n", {1, 0}, "\n", "a\n\nb\n", false, false},
+        {"", {0, 0}, "X\n", "X\r\n", false, false},
+    };
+    for (const auto& [file, replaced, by, saved, told, mixed] : changes) {
+        const std::string name = file.toHex().toStdString();
+        for (const bool whole : {false, true}) {
+            Document document = *Document::open(folder.write("page.html", file));
+            EXPECT_EQ(document.text(), ToCrLf(QString::fromLatin1(file))) << name;
+            EXPECT_EQ(document.bytes(), file) << name;
+            // Through the selection, and as a whole new text.
+            document.select(replaced);
+            if (whole)
+                document.setText(
+                    QString(document.text()).replace(replaced.start, replaced.length, ToCrLf(by)));
+            else
+                document.replaceSelection(by);
+            EXPECT_EQ(document.bytes(), saved) << name << whole;
+            EXPECT_EQ(!document.changeOfForm("page.html").isEmpty(), told) << name << whole;
+            int notices = 0;
+            for (int line = 0; line < 3; ++line) {
+                notices += !document.changeOfForm("page.html").isEmpty();
+                ASSERT_TRUE(document.saveAs(folder.path("page.html")));
+                document.select({0, 0});
+                document.replaceSelection("\n");
+            }
+            EXPECT_EQ(notices, mixed ? 1 : 0) << name << whole;
+        }
     }
 }
 
