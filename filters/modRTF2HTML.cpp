@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/Progress.h"
 #include "core/ThreadState.h"
+#include "filters/FilteredDocument.h"
 #include "filters/RtfScanner.h"
 #include "platform/utility/Files.h"
 
@@ -22,5 +23,5 @@ void ConvertRtfToHtml(Progress& progress) {
     if (!Succeeded(conversion))
         return;
     if (const std::optional<QString>& page = *conversion)
-        Succeeded(Host().put_Plugin_CurrentDocumentText(*page));
+        FilteredDocument::replace(*page);
 }

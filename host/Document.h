@@ -9,7 +9,10 @@ struct Selection {
     qsizetype length = 0;
 };
 
-/// An open document. Its lines end with CR LF here, whatever they end with in its file.
+/// An open document. Its lines end with CR LF here, whatever they end with in its file. Unchanged, it is
+/// saved as the very bytes that were read, a wide file that was cut short with the bytes that were left over.
+/// Where lines end in different ways, each line keeps its own line end while the text around it stays, and
+/// new lines end as most lines of the file did.
 class Document {
 public:
     /// A new, empty document, to be saved under the suggested name.
@@ -24,7 +27,10 @@ public:
     bool isUnsaved() const { return m_path.isEmpty() && !m_text.isEmpty(); }
 
     const QString& text() const { return m_text; }
+    /// Written over the memory of the old text where that is the document's own and has room.
     void setText(QStringView text);
+    /// Counts the changes of the text, so that a view can tell whether it has seen the latest.
+    quint64 revision() const { return m_revision; }
 
     Selection selection() const { return m_selection; }
     /// Kept within the text.
@@ -47,12 +53,26 @@ public:
     /// A text that the code page cannot hold is saved as marked UTF-8, and the document is UTF-8 from then
     /// on.
     Status saveAs(const QString& path);
+    /// What the next save changes in the form of the file, to be told to the user in the words that name it;
+    /// empty when nothing. Each is told once: leaving the code page for UTF-8, and the line end that new
+    /// lines take where the file's lines end in different ways.
+    QString changeOfForm(const QString& name) const;
 
 private:
+    /// Where lines end in different ways: keeps the kinds of the first and the last line ends, and gives
+    /// those added between them the usual one.
+    void spliceLineEnds(qsizetype keptBefore, qsizetype keptAfter, qsizetype added);
+
+    enum class Notice : char { None, Due, Given };
+
     QString m_path;
     QString m_name;
     QString m_text;
     Selection m_selection;
     QString m_lineEnd = CrLf;
+    std::vector<LineEndKind> m_ownLineEnds;  // each of the text's in turn; empty where all are m_lineEnd
+    Notice m_newLineEnds = Notice::None;     // of m_lineEnd among lines that end in different ways
+    QByteArray m_tail;
     Encoding m_encoding = Encoding::Utf8;
+    quint64 m_revision = 0;
 };

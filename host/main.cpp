@@ -99,6 +99,9 @@ int RunMember(const CommandLine& line, const Plugin& plugin, Workspace& workspac
     if (!started)
         return Exit(NotDone, started.reason());
     WarnOfCopiedPicture();
+    if (const Document* current = workspace.current())
+        if (const QString change = current->changeOfForm(current->name()); !change.isEmpty())
+            Say(change);
     const int printed = workspace.current() ? Print(*workspace.current()) : Done;
     return *started ? printed : NotDone;
 }

@@ -1,18 +1,21 @@
 #include "host/window/DocumentEditor.h"
 
+#include "platform/controls/BoxText.h"
 #include "platform/controls/Controls.h"
 
 #include <QFontDatabase>
+#include <QMimeData>
 
 namespace {
 constexpr int TabStopCharacters = 4;
 }
 
-DocumentEditor::DocumentEditor(Document& source) : m_source(source), m_agreedText(source.text()) {
+DocumentEditor::DocumentEditor(Document& source) : m_source(source), m_agreedRevision(source.revision()) {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setTabStopDistance(CharactersWide(this, TabStopCharacters));
     setLineWrapMode(NoWrap);
     setFrameShape(NoFrame);
+    TypeLineEndsOnly(this);
     SetMemoText(this, source.text());
     showSelection();
     document()->setModified(source.isUnsaved());
@@ -21,19 +24,19 @@ DocumentEditor::DocumentEditor(Document& source) : m_source(source), m_agreedTex
 
 void DocumentEditor::store() {
     if (std::exchange(m_edited, false))
-        m_source.setText(document()->toRawText().replace(QChar::ParagraphSeparator, CrLf));
-    m_agreedText = m_source.text();
+        m_source.setText(FromBoxText(this, CrLf));
+    m_agreedRevision = m_source.revision();
     const QTextCursor cursor = textCursor();
     m_source.selectInLines({cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()});
 }
 
 void DocumentEditor::refresh() {
-    if (m_source.text() == m_agreedText)
+    if (m_source.revision() == m_agreedRevision)
         return;
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
-    cursor.insertText(WithLineEnds(m_source.text(), u"\n"));
-    m_agreedText = m_source.text();
+    cursor.insertText(ToBoxText(this, m_source.text()));
+    m_agreedRevision = m_source.revision();
     m_edited = false;
     showSelection();
 }
@@ -54,9 +57,13 @@ Status DocumentEditor::saveAs(const QString& path) {
     return saved;
 }
 
-void DocumentEditor::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::InsertLineSeparator))  // Shift+Enter would put U+2028 into the file
-        insertPlainText("\n");
-    else
-        QPlainTextEdit::keyPressEvent(event);
+QMimeData* DocumentEditor::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(FromBoxText(this, textCursor().selectedText(), u"\n"));
+    return data;
+}
+
+void DocumentEditor::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText())
+        insertPlainText(ToBoxText(this, source->text()));
 }

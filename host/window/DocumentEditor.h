@@ -20,12 +20,16 @@ public:
     Status saveAs(const QString& path);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // What is copied and pasted keeps the characters that the box would take for line ends.
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void showSelection();
 
     Document& m_source;
-    QString m_agreedText;  // the document's text when the two last agreed
+    // The document's revision when the two last agreed. No copy of its text is kept, so that the document's
+    // memory stays its own, to be written over by a member's new text.
+    quint64 m_agreedRevision;
     bool m_edited = false;
 };

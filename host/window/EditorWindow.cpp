@@ -4,7 +4,9 @@
 #include "host/HostFolders.h"
 #include "host/Workspace.h"
 #include "host/window/DocumentEditor.h"
+#include "host/window/DocumentTabs.h"
 #include "host/window/EnvironmentSidebar.h"
+#include "host/window/KnownMembers.h"
 #include "platform/com/Picture.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FileDialogs.h"
@@ -15,28 +17,13 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QToolBar>
 
 #include <algorithm>
 
 namespace {
 
-constexpr const char* FilterMenu = "&Tools";
 constexpr int DocumentFilters = FileFilter::WebPages | FileFilter::AllFiles;
-
-/// The plug-in leaves its "Hidden" members for the host to place.
-QString MenuFor(const MemberDescription& member) {
-    static const QStringList projectMembers{"ProjectWizard", "PublishWizard", "SourceSafeWizard",
-                                            "SynchronizationWizard"};
-    if (projectMembers.contains(member.id))
-        return "&Project";
-    if (member.id == "ConnectionWizard" || member.category == "Data Wizard")
-        return "&Data";
-    if (member.category != "Hidden")
-        return "&Wizards";
-    return member.makesNewDocument ? "" : FilterMenu;
-}
 
 int ShowMessage(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons,
                 QMessageBox::Icon icon = QMessageBox::Warning) {
@@ -51,15 +38,13 @@ int ShowMessage(QWidget* owner, const QString& text, QMessageBox::StandardButton
 EditorWindow::EditorWindow(Workspace& workspace, Plugin plugin)
     : m_workspace(workspace),
       m_plugin(std::move(plugin)),
-      m_tabs(Named<QTabWidget>("tabDocuments")),
+      m_tabs(new DocumentTabs),
       m_sidebar(new EnvironmentSidebar(workspace)),
       m_toolBar(addToolBar("Standard")) {
     setObjectName("Editor");
     setContextMenuPolicy(Qt::NoContextMenu);
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize({18, 18});
-    m_tabs->setDocumentMode(true);
-    m_tabs->setTabsClosable(true);
     statusBar();  // it shows the description of the member under the pointer
 
     auto* panes = new QSplitter;
@@ -82,9 +67,9 @@ EditorWindow::EditorWindow(Workspace& workspace, Plugin plugin)
     };
     m_sidebar->onPublishChosen = [this] { publishChosenFiles(); };
     connect(m_tabs, &QTabWidget::tabCloseRequested, this,
-            [this](int tab) { closeDocument(editors().at(tab)); });
+            [this](int tab) { closeDocument(m_tabs->editors().at(tab)); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
-        m_workspace.setCurrent(currentEditor() ? &currentEditor()->source() : nullptr);
+        m_workspace.setCurrent(m_tabs->current() ? &m_tabs->current()->source() : nullptr);
         showNames();
     });
     refresh();
@@ -105,7 +90,7 @@ QAction* EditorWindow::addCommand(QMenu* menu, const QString& text, const QStrin
 void EditorWindow::addDocumentCommand(QMenu* menu, const QString& text, const QString& icon,
                                       const QKeySequence& key,
                                       const std::function<void(DocumentEditor*)>& command) {
-    m_documentCommands << addCommand(menu, text, icon, key, [this, command] { command(currentEditor()); });
+    m_documentCommands << addCommand(menu, text, icon, key, [this, command] { command(m_tabs->current()); });
 }
 
 void EditorWindow::addMember(QMenu* menu, const MemberDescription& member, CALLING_TYPES callingType) {
@@ -182,44 +167,15 @@ void EditorWindow::addPublishChosen(QMenu* menu, const MemberDescription& publis
 
 // Tabs
 
-QList<DocumentEditor*> EditorWindow::editors() const {
-    QList<DocumentEditor*> all;
-    for (int tab = 0; tab < m_tabs->count(); ++tab)
-        all << static_cast<DocumentEditor*>(m_tabs->widget(tab));
-    return all;
-}
-
-DocumentEditor* EditorWindow::currentEditor() const {
-    return static_cast<DocumentEditor*>(m_tabs->currentWidget());
-}
-
-// The tabs stand in the order of the workspace's documents, and new documents come last.
 void EditorWindow::refresh() {
-    const Document* current = m_workspace.current();
-    for (DocumentEditor* editor : editors())
-        editor->refresh();
-    while (m_tabs->count() < std::ssize(m_workspace.documents())) {
-        auto* editor = new DocumentEditor(*m_workspace.documents()[m_tabs->count()]);
-        connect(editor, &DocumentEditor::modificationChanged, this, [this] { showNames(); });
-        m_tabs->addTab(editor, {});
-    }
-    for (DocumentEditor* editor : editors()) {
-        if (&editor->source() == current) {
-            m_tabs->setCurrentWidget(editor);
-            editor->setFocus();
-        }
-    }
+    m_tabs->showDocuments(m_workspace);
     m_sidebar->refresh();
     showNames();
 }
 
 void EditorWindow::showNames() {
-    for (DocumentEditor* editor : editors()) {
-        const QString name = QString(editor->source().name()).replace(u'&', "&&");
-        m_tabs->setTabText(m_tabs->indexOf(editor), editor->isModified() ? name + " *" : name);
-        m_tabs->setTabToolTip(m_tabs->indexOf(editor), editor->source().path());
-    }
-    const DocumentEditor* editor = currentEditor();
+    m_tabs->showNames();
+    const DocumentEditor* editor = m_tabs->current();
     setWindowTitle(editor ? editor->source().name() + " - Hexlume" : "Hexlume");
     for (QAction* command : m_documentCommands)
         command->setEnabled(editor != nullptr);
@@ -266,15 +222,12 @@ bool EditorWindow::saveAs(DocumentEditor* editor) {
 }
 
 bool EditorWindow::saveTo(DocumentEditor* editor, const QString& path) {
-    const Encoding before = editor->source().encoding();
+    editor->store();
+    const QString change = editor->source().changeOfForm(GetFileName(path));
     if (!report(editor->saveAs(path)))
         return false;
-    if (before == Encoding::Ansi && editor->source().encoding() != Encoding::Ansi)
-        ShowMessage(this,
-                    QString("%1 now holds characters that Windows-1252 cannot hold, so it was saved as "
-                            "UTF-8.")
-                        .arg(editor->source().name()),
-                    QMessageBox::Ok, QMessageBox::Information);
+    if (!change.isEmpty())
+        ShowMessage(this, change, QMessageBox::Ok, QMessageBox::Information);
     return true;
 }
 
@@ -291,52 +244,34 @@ void EditorWindow::closeDocument(DocumentEditor* editor) {
     if (!mayDiscard(editor))
         return;
     const Document* document = &editor->source();
-    m_tabs->removeTab(m_tabs->indexOf(editor));
-    delete editor;
+    m_tabs->remove(editor);
     m_workspace.closeDocument(document);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    event->setAccepted(isEnabled() &&
-                       std::ranges::all_of(editors(), [this](auto* editor) { return mayDiscard(editor); }));
+    event->setAccepted(isEnabled() && std::ranges::all_of(m_tabs->editors(), [this](auto* editor) {
+                           return mayDiscard(editor);
+                       }));
 }
 
 // Members
 
-std::optional<QString> EditorWindow::askForParameter(const QString& memberId) {
-    if (memberId == "RTF2HTML")
-        return ShowOpenDialog(this, {.title = "Convert RTF File",
-                                     .folder = m_workspace.folderInUse(),
-                                     .filterText = "Rich Text Files (*.rtf)",
-                                     .filterSet = FileFilter::AllFiles});
-    if (memberId == "SourceSafeWizard")
-        return QString("0");  // a new link
-    if (memberId == "AutoBackup") {
-        const auto folder = ShowFolderDialog(this);
-        return folder ? std::optional(AsFolder(*folder)) : std::nullopt;
-    }
-    return QString();
-}
-
 void EditorWindow::runMember(const MemberDescription& member, CALLING_TYPES callingType) {
-    if (const auto parameter = askForParameter(member.id))
+    if (const auto parameter = AskForParameter(this, member.id, m_workspace.folderInUse()))
         startMember(member, callingType, *parameter);
 }
 
-// The list that the Publish wizard takes from its host: the number of files, then their paths, each after a
-// NUL.
 void EditorWindow::publishChosenFiles() {
     const QStringList files = m_sidebar->chosenFiles();
     if (m_publishWizard && !files.isEmpty())
-        startMember(*m_publishWizard, CT_NORMAL,
-                    QString::number(files.size()) + QChar(u'\0') + files.join(QChar(u'\0')));
+        startMember(*m_publishWizard, CT_NORMAL, PublishListParameter(files));
 }
 
 void EditorWindow::startMember(const MemberDescription& member, CALLING_TYPES callingType,
                                const QString& parameter) {
     m_workspace.parameter = parameter;
     m_workspace.callingType = callingType;
-    for (DocumentEditor* editor : editors())
+    for (DocumentEditor* editor : m_tabs->editors())
         editor->store();
 
     // A filter's window is modeless: what was typed while it ran would be overwritten.

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 
 class DocumentEditor;
-class QTabWidget;
+class DocumentTabs;
 class EnvironmentSidebar;
 
 /// The editor: a tab for each open document, the Environment sidebar, and menus that reach every listed
@@ -29,8 +29,6 @@ private:
                             const std::function<void(DocumentEditor*)>& command);
     void addMember(QMenu* menu, const MemberDescription& member, CALLING_TYPES callingType);
 
-    QList<DocumentEditor*> editors() const;
-    DocumentEditor* currentEditor() const;
     /// Brings the tabs and the sidebar up to date with the workspace.
     void refresh();
     void showNames();
@@ -39,12 +37,11 @@ private:
     void openProject();
     bool save(DocumentEditor* editor);
     bool saveAs(DocumentEditor* editor);
-    /// Says so when the document leaves its code page for UTF-8, which happens once.
+    /// Says so when the save changes the form of the file, which happens once.
     bool saveTo(DocumentEditor* editor, const QString& path);
     bool mayDiscard(DocumentEditor* editor);
     void closeDocument(DocumentEditor* editor);
 
-    std::optional<QString> askForParameter(const QString& memberId);
     void runMember(const MemberDescription& member, CALLING_TYPES callingType);
     void startMember(const MemberDescription& member, CALLING_TYPES callingType, const QString& parameter);
     void publishChosenFiles();
@@ -52,7 +49,7 @@ private:
 
     Workspace& m_workspace;
     Plugin m_plugin;
-    QTabWidget* m_tabs;
+    DocumentTabs* m_tabs;
     EnvironmentSidebar* m_sidebar;
     QToolBar* m_toolBar;
     QList<QAction*> m_documentCommands;

@@ -1,5 +1,7 @@
 #include "platform/controls/Controls.h"
 
+#include "platform/controls/BoxText.h"
+
 #include "platform/utility/Text.h"
 
 #include <QApplication>
@@ -150,18 +152,13 @@ QPlainTextEdit* MemoBox(const QString& name, QPlainTextEdit::LineWrapMode wrap) 
     auto* box = Named<QPlainTextEdit>(name);
     box->setLineWrapMode(wrap);
     box->setTabChangesFocus(true);
+    TypeLineEndsOnly(box);
     return box;
 }
 
-QString MemoText(const QPlainTextEdit* box) {
-    // toPlainText would turn no-break spaces into spaces.
-    return box->document()
-        ->toRawText()
-        .replace(QChar::ParagraphSeparator, CrLf)
-        .replace(QChar::LineSeparator, CrLf);
-}
+QString MemoText(const QPlainTextEdit* box) { return FromBoxText(box, CrLf); }
 
-void SetMemoText(QPlainTextEdit* box, const QString& text) { box->setPlainText(WithLineEnds(text, u"\n")); }
+void SetMemoText(QPlainTextEdit* box, const QString& text) { box->setPlainText(ToBoxText(box, text)); }
 
 QCheckBox* CheckBox(const QString& name, const QString& caption, bool checked) {
     auto* box = Named<QCheckBox>(name, caption);

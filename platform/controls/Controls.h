@@ -82,7 +82,7 @@ QLineEdit* PasswordBox(const QString& name);
 void HideTyping(QLineEdit* box);
 /// A multi-line box; read and write it with MemoText and SetMemoText.
 QPlainTextEdit* MemoBox(const QString& name, QPlainTextEdit::LineWrapMode wrap = QPlainTextEdit::NoWrap);
-/// Lines end with CR LF.
+/// Lines end with CR LF. Only CR, LF and CR LF end a line, in the box and in the text.
 QString MemoText(const QPlainTextEdit* box);
 void SetMemoText(QPlainTextEdit* box, const QString& text);
 

@@ -1,5 +1,6 @@
 #include "platform/controls/SyntaxMemo.h"
 
+#include "platform/controls/BoxText.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/SyntaxHighlighter.h"
 #include "platform/utility/Files.h"
@@ -20,6 +21,7 @@ bool IsDark(const QColor& color) { return qGray(color.rgb()) < 128; }
 
 SyntaxMemo::SyntaxMemo() {
     setLineWrapMode(NoWrap);
+    TypeLineEndsOnly(this);
     m_gutter->setObjectName("gutter");
     m_gutter->installEventFilter(this);
     connect(this, &QPlainTextEdit::updateRequest, m_gutter, [this] { m_gutter->update(); });

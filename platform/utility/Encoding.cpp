@@ -39,6 +39,8 @@ constexpr UnicodeForm UnicodeForms[] = {
     {Encoding::Utf32BEWithMark, QStringConverter::Utf32BE, "\0\0\xFE\xFF"sv},
     {Encoding::Utf16LEWithMark, QStringConverter::Utf16LE, "\xFF\xFE"sv},
     {Encoding::Utf16BEWithMark, QStringConverter::Utf16BE, "\xFE\xFF"sv},
+    {Encoding::Utf32LE, QStringConverter::Utf32LE, ""sv},
+    {Encoding::Utf32BE, QStringConverter::Utf32BE, ""sv},
     {Encoding::Utf16LE, QStringConverter::Utf16LE, ""sv},
     {Encoding::Utf16BE, QStringConverter::Utf16BE, ""sv},
     {Encoding::Utf8WithMark, QStringConverter::Utf8, ByteOrderMark},
@@ -55,35 +57,96 @@ bool IsUtf32(const UnicodeForm& form) {
 }
 
 /// Qt reads a surrogate or a number beyond U+10FFFF without a word, and would not write it back the same.
-bool IsValidUtf32(QByteArrayView units, bool bigEndian) {
-    for (qsizetype at = 0; at < units.size(); at += 4) {
+/// Without a mark, a U+0000 tells that these are no UTF-32.
+bool IsValidUtf32(QByteArrayView units, bool bigEndian, bool marked) {
+    for (qsizetype at = 0; at + 4 <= units.size(); at += 4) {
         char32_t code = 0;
         for (int byte = 0; byte < 4; ++byte)
             code |= char32_t{static_cast<unsigned char>(units[at + byte])}
                     << 8 * (bigEndian ? 3 - byte : byte);
-        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || (code == 0 && !marked))
             return false;
     }
     return true;
 }
 
-/// Nothing when the bytes are no valid UTF-16 or UTF-32, and so are left to the rule for single bytes.
+/// Every character of UTF-32 has a zero byte and a byte of at most 0x10 at the same places, which a text of
+/// single bytes has for one character at most. One character at least lies in the first plane, as a line end
+/// or a space does: where none does, the bytes read as UTF-16 rather.
+bool IsUnmarkedUtf32(QByteArrayView bytes, bool bigEndian) {
+    constexpr qsizetype FewestCharacters = 2;
+    const auto inFirstPlane = [&](qsizetype at) {
+        return bytes[at + (bigEndian ? 0 : 3)] == '\0' && bytes[at + (bigEndian ? 1 : 2)] == '\0';
+    };
+    bool firstPlane = false;
+    for (qsizetype at = 0; at + 4 <= bytes.size() && !firstPlane; at += 4)
+        firstPlane = inFirstPlane(at);
+    return bytes.size() / 4 >= FewestCharacters && firstPlane && IsValidUtf32(bytes, bigEndian, false);
+}
+
+/// A stray zero byte in a text of single bytes makes one character below U+0100 of the pair that it lies in,
+/// and takes no line end with it but one that it happens to follow. So UTF-16 without a mark needs two such
+/// characters, and either line ends that are more than half of the bytes that look like one or, on a single
+/// line, characters that are mostly below U+0100. No U+0000 and no surrogate without its partner is text.
+std::optional<Encoding> DetectUnmarkedUtf16(QByteArrayView bytes) {
+    const qsizetype units = bytes.size() / 2;
+    qsizetype zerosBefore = 0;
+    qsizetype zerosBehind = 0;
+    for (qsizetype at = 0; at < 2 * units; at += 2) {
+        if (bytes[at] == '\0' && bytes[at + 1] == '\0')
+            return std::nullopt;
+        zerosBefore += bytes[at] == '\0';
+        zerosBehind += bytes[at + 1] == '\0';
+    }
+    if (zerosBefore == zerosBehind)
+        return std::nullopt;
+    const bool bigEndian = zerosBefore > zerosBehind;
+    const auto unitAt = [&](qsizetype at) {
+        const auto byte = [&](qsizetype offset) {
+            return char16_t{static_cast<unsigned char>(bytes[at + offset])};
+        };
+        return bigEndian ? char16_t(byte(0) << 8 | byte(1)) : char16_t(byte(1) << 8 | byte(0));
+    };
+    qsizetype narrow = 0;
+    qsizetype lineEnds = 0;
+    qsizetype lineEndBytes = 0;  // a line end's byte where the low byte of a character stands
+    for (qsizetype at = 0; at < 2 * units; at += 2) {
+        const char16_t unit = unitAt(at);
+        const auto low = static_cast<char>(unit & 0xFF);
+        narrow += unit < 0x100;
+        lineEndBytes += low == '\r' || low == '\n';
+        lineEnds += unit == u'\r' || unit == u'\n';
+        if (QChar::isLowSurrogate(unit))
+            return std::nullopt;
+        if (QChar::isHighSurrogate(unit)) {
+            if (at + 4 > 2 * units || !QChar::isLowSurrogate(unitAt(at + 2)))
+                return std::nullopt;
+            at += 2;
+        }
+    }
+    constexpr qsizetype FewestNarrow = 2;
+    const bool lines = 2 * lineEnds > lineEndBytes;
+    const bool oneLine = lineEndBytes == 0 && 2 * narrow >= units;
+    if (narrow < FewestNarrow || !(lines || oneLine))
+        return std::nullopt;
+    return bigEndian ? Encoding::Utf16BE : Encoding::Utf16LE;
+}
+
+/// Nothing when the bytes are no valid UTF-16 or UTF-32, and so are left to the rule for single bytes. A
+/// surrogate without its partner stays where a mark names UTF-16: the text around it is UTF-16 all the same,
+/// and Qt writes it back as it was.
 std::optional<DecodedText> DecodeWideText(QByteArrayView bytes) {
     const std::optional<Encoding> encoding = DetectWideEncoding(bytes);
     if (!encoding)
         return std::nullopt;
     const UnicodeForm& form = FormOf(*encoding);
-    const QByteArrayView units = bytes.sliced(qsizetype(form.mark.size()));
-    if (units.size() % (IsUtf32(form) ? 4 : 2) != 0 ||
-        (IsUtf32(form) && !IsValidUtf32(units, form.converter == QStringConverter::Utf32BE)))
+    const QByteArrayView rest = bytes.sliced(qsizetype(form.mark.size()));
+    const QByteArrayView units = rest.first(rest.size() - rest.size() % (IsUtf32(form) ? 4 : 2));
+    if (IsUtf32(form) && !IsValidUtf32(units, form.converter == QStringConverter::Utf32BE, true))
         return std::nullopt;
     // The mark is off already, so a second one is a character of the text.
     QStringDecoder decoder(form.converter, QStringConverter::Flag::ConvertInitialBom);
-    QString text = decoder(units);
-    // Qt passes an unpaired surrogate through.
-    if (!QStringView(text).isValidUtf16())
-        return std::nullopt;
-    return DecodedText{std::move(text), *encoding};
+    return DecodedText{decoder(units), *encoding, {}, rest.sliced(units.size()).toByteArray()};
 }
 
 /// Decodes valid UTF-8 to `out`, with every CR LF, lone CR and lone LF as `lineEnd`, and counts those. `out`
@@ -96,17 +159,7 @@ QChar* AppendUtf8(QStringDecoder& decoder, QByteArrayView bytes, QStringView lin
     const auto isLineEnd = [](char byte) { return byte == '\r' || byte == '\n'; };
     const char* from = bytes.begin();
     const char* const end = bytes.end();
-    bool first = true;
     while (from != end) {
-        // The mark is dropped where Qt's decoder would drop it: at the start of the first line that has any
-        // characters.
-        if (first && !isLineEnd(*from)) {
-            first = false;
-            if (QByteArrayView(from, end).startsWith(ByteOrderMark)) {
-                from += std::size(ByteOrderMark) - 1;
-                continue;
-            }
-        }
 #ifdef __SSE2__
         for (; end - from >= 16; from += 16, out += 16) {
             const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
@@ -224,29 +277,29 @@ std::optional<Encoding> DetectWideEncoding(QByteArrayView bytes) {
     for (const UnicodeForm& form : UnicodeForms)
         if (IsWide(form.encoding) && !form.mark.empty() && bytes.startsWith(form.mark))
             return form.encoding;
-
-    // A text of single bytes has no zero byte. In UTF-16, each character below U+0100 has one, in its high
-    // half: behind it in little-endian order, before it in big-endian.
-    if (bytes.size() % 2 != 0 || !bytes.contains('\0'))
+    if (!bytes.contains('\0'))  // a text of single bytes, or UTF-16 in a script above U+00FF
         return std::nullopt;
-    qsizetype zerosBefore = 0;
-    qsizetype zerosBehind = 0;
-    for (qsizetype at = 0; at < bytes.size(); at += 2) {
-        // A text holds no U+0000: this is UTF-32, or no text at all.
-        if (bytes[at] == '\0' && bytes[at + 1] == '\0')
-            return std::nullopt;
-        zerosBefore += bytes[at] == '\0';
-        zerosBehind += bytes[at + 1] == '\0';
-    }
-    // A stray zero byte makes no UTF-16 of a text of single bytes. UTF-16 text has a space, a line end or a
-    // tag among every few dozen characters, even where its script lies above U+00FF.
-    constexpr qsizetype CharactersPerZero = 32;
-    const qsizetype enough = std::max<qsizetype>(bytes.size() / 2 / CharactersPerZero, 1);
-    if (zerosBehind > zerosBefore && zerosBehind >= enough)
-        return Encoding::Utf16LE;
-    if (zerosBefore > zerosBehind && zerosBefore >= enough)
-        return Encoding::Utf16BE;
-    return std::nullopt;
+    if (IsUnmarkedUtf32(bytes, false))
+        return Encoding::Utf32LE;
+    if (IsUnmarkedUtf32(bytes, true))
+        return Encoding::Utf32BE;
+    return DetectUnmarkedUtf16(bytes);
+}
+
+QString WithLineEnds(QStringView text, std::span<const LineEndKind> order, QStringView lineEnd) {
+    static const QString Spellings[] = {CrLf, "\n", "\r"};
+    QString result;
+    result.reserve(text.size());
+    qsizetype copied = 0;
+    size_t index = 0;
+    ForEachLineEnd(text, [&](qsizetype at, qsizetype size) {
+        result.append(text.sliced(copied, at - copied));
+        result.append(index < order.size() ? QStringView(Spellings[static_cast<int>(order[index])])
+                                           : lineEnd);
+        ++index;
+        copied = at + size;
+    });
+    return result.append(text.sliced(copied));
 }
 
 QChar FromAnsi(unsigned char byte) {
@@ -291,7 +344,7 @@ DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
         LineEndCounts counts;
         ForEachLineEnd(QStringView(wide->text),
                        [&](qsizetype at, qsizetype size) { counts.add(wide->text[at], size); });
-        return {WithLineEnds(wide->text, lineEnd), wide->encoding, counts};
+        return {WithLineEnds(wide->text, lineEnd), wide->encoding, std::move(counts), wide->tail};
     }
 
     // In one pass, with no copy of the text: a large document would need twice its size again.
@@ -304,7 +357,9 @@ DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
     QChar* end = text.data();
     LineEndCounts counts;
     if (isUtf8) {
-        end = AppendUtf8(decoder, bytes, lineEnd, counts, end);
+        const bool marked = bytes.startsWith(ByteOrderMark);
+        end = AppendUtf8(decoder, marked ? bytes.sliced(std::size(ByteOrderMark) - 1) : bytes, lineEnd,
+                         counts, end);
     } else {
         const auto decode = [&](QByteArrayView part) {
             end = std::transform(part.begin(), part.end(), end,
@@ -321,9 +376,9 @@ DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
     }
     text.truncate(end - text.data());
     if (!isUtf8)
-        return {std::move(text), Encoding::Ansi, counts};
+        return {std::move(text), Encoding::Ansi, std::move(counts)};
     return {std::move(text), bytes.startsWith(ByteOrderMark) ? Encoding::Utf8WithMark : Encoding::Utf8,
-            counts};
+            std::move(counts)};
 }
 
 QByteArray EncodeText(QStringView text, Encoding encoding) {

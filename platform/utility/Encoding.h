@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 /// Windows-1252. Its five unassigned bytes stand for the control characters of the same number,
 /// so every byte survives the way there and back.
@@ -25,21 +27,44 @@ enum class Encoding {
     Utf16BEWithMark,
     Utf32LEWithMark,
     Utf32BEWithMark,
+    Utf32LE,
+    Utf32BE,
 };
 
 /// UTF-16 or UTF-32: even a line end takes more than one byte there.
 bool IsWide(Encoding encoding);
-/// The UTF-16 or UTF-32 that a byte-order mark names, or UTF-16 without a mark, known by its zero bytes;
-/// nothing for a text of single bytes. Whether the bytes are valid in that encoding is not checked.
+/// The UTF-16 or UTF-32 that a byte-order mark names; or, without a mark, the one whose zero bytes and line
+/// ends the bytes have in a way that a few stray bytes in a text of single bytes cannot give, and in which
+/// they are valid; nothing for a text of single bytes. Whether marked bytes are valid is not checked.
 std::optional<Encoding> DetectWideEncoding(QByteArrayView bytes);
 
-/// How many of each kind of line end a text holds.
+enum class LineEndKind : char { Pair, Feed, Return };  // CR LF, LF, CR
+
+/// How many of each kind of line end a text holds, and their order where they are not all of one kind.
 struct LineEndCounts {
     qsizetype pairs = 0;  ///< CR LF
     qsizetype feeds = 0;
     qsizetype returns = 0;
+    /// Empty while every line end so far is of one kind; afterwards one entry for each.
+    std::vector<LineEndKind> order;
 
-    void add(QChar first, qsizetype size) { ++(size == 2 ? pairs : first == u'\n' ? feeds : returns); }
+    void add(QChar first, qsizetype size) {
+        const LineEndKind kind = size == 2        ? LineEndKind::Pair
+                                 : first == u'\n' ? LineEndKind::Feed
+                                                  : LineEndKind::Return;
+        qsizetype& same = kind == LineEndKind::Pair ? pairs : kind == LineEndKind::Feed ? feeds : returns;
+        if (order.empty() && same != total()) {
+            // The first of a second kind: all before it were of the first kind.
+            const LineEndKind first = pairs   ? LineEndKind::Pair
+                                      : feeds ? LineEndKind::Feed
+                                              : LineEndKind::Return;
+            order.assign(static_cast<size_t>(total()), first);
+        }
+        if (!order.empty())
+            order.push_back(kind);
+        ++same;
+    }
+    qsizetype total() const { return pairs + feeds + returns; }
 };
 
 struct DecodedText {
@@ -47,10 +72,14 @@ struct DecodedText {
     Encoding encoding = Encoding::Utf8;
     /// Those that the text had before they were changed, counted only where they are changed.
     LineEndCounts lineEnds;
+    /// The bytes of a wide text after its last whole character, when the file was cut short.
+    QByteArray tail;
 };
 
-/// As the UTF-16 or UTF-32 that DetectWideEncoding finds, when the bytes are valid in it; otherwise as UTF-8
-/// when they are valid UTF-8, and as Windows-1252 when they are not.
+/// As the UTF-16 or UTF-32 that DetectWideEncoding finds, when the bytes are valid in it (a surrogate without
+/// its partner is kept where a mark names UTF-16, and a cut-off character goes to the tail); otherwise as
+/// UTF-8 when they are valid UTF-8, and as Windows-1252 when they are not. Only the mark at the very start is
+/// dropped.
 DecodedText DecodeText(QByteArrayView bytes);
 /// The same, with every CR LF, lone CR and lone LF as `lineEnd`. The line ends are counted as they were in
 /// the bytes, or in the text for UTF-16 and UTF-32, where a byte of another character can look like one.
@@ -63,3 +92,6 @@ QByteArray EncodeText(QStringView text, Encoding encoding, QStringView lineEnd);
 /// the first block that `write` refuses, and tells whether it took them all.
 bool EncodeText(QStringView text, Encoding encoding, QStringView lineEnd,
                 const std::function<bool(QByteArrayView)>& write);
+/// The text with each of its line ends of the kind that `order` gives in turn, and those beyond it as
+/// `lineEnd`.
+QString WithLineEnds(QStringView text, std::span<const LineEndKind> order, QStringView lineEnd);

@@ -4,8 +4,10 @@
 #include "core/frmInput.h"
 #include "core/modMain.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/SyntaxMemo.h"
 #include "tests/support/MemberRig.h"
 
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +108,31 @@ TEST(ComboBox, TakesWhatIsTypedAsItIsTyped) {
     EXPECT_EQ(box->count(), 3);
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(box->count(), 3);  // nothing typed becomes an item
+}
+
+TEST(MemoBox, EndsALineOnlyAtCrAndLf) {
+    using namespace Qt::StringLiterals;
+    // What a text box takes for the end of a block, and the characters that would stand in for them.
+    const QString texts[] = {
+        u"a\u2028b,c\u2029d\r\ne\uFDD0f\uFDD1g\u00A0"_s,
+        u"\uFDD2\uFDD3\uFDD4\uF8FE\u2029x\ry\n"_s,
+        u"plain\r\n\r\n"_s,
+    };
+    const std::unique_ptr<QPlainTextEdit> boxes[] = {std::unique_ptr<QPlainTextEdit>(MemoBox("txtData")),
+                                                     std::make_unique<SyntaxMemo>()};
+    for (const auto& box : boxes) {
+        box->show();
+        for (const QString& text : texts) {
+            SetMemoText(box.get(), text);
+            EXPECT_EQ(box->blockCount(), ToCrLf(text).count(CrLf) + 1) << text;
+            EXPECT_EQ(MemoText(box.get()), ToCrLf(text)) << text;
+            // What is typed after them, and Shift+Enter, which is a line end too.
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClicks(box.get(), "z");
+            QTest::keyClick(box.get(), Qt::Key_Return, Qt::ShiftModifier);
+            EXPECT_EQ(MemoText(box.get()), ToCrLf(text) + "z\r\n") << text;
+        }
+    }
 }
 
 class WizardFrame : public MemberTest {

@@ -4,8 +4,11 @@
 #include "tests/support/MemberRig.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -74,6 +77,19 @@ TEST_F(Editor, ReachesEveryListedMemberFromItsMenus) {
     }
 }
 
+TEST_F(Editor, ShowsTheDocumentsInTheirOrderWithTheCurrentOneInFront) {
+    ASSERT_TRUE(workspace().openDocument(folder.write("a.html", "a")));
+    ASSERT_TRUE(workspace().openDocument(folder.write("b&c.html", "b")));
+    open();
+    EXPECT_EQ(tabs()->tabText(0), "a.html");
+    EXPECT_EQ(tabs()->tabText(1), "b&&c.html");
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    EXPECT_EQ(workspace().current()->name(), "b&c.html");
+    EXPECT_EQ(window->windowTitle(), "b&c.html - Hexlume");
+    textBox()->insertPlainText("x");
+    EXPECT_EQ(tabs()->tabText(1), "b&&c.html *");
+}
+
 TEST_F(Editor, RunsAWizardOnWhatWasTypedAndUndoesItInOneStep) {
     ASSERT_TRUE(workspace().openDocument(folder.write("page.html", "one\u00A0\ntwo\n")));
     open();
@@ -96,6 +112,38 @@ TEST_F(Editor, RunsAWizardOnWhatWasTypedAndUndoesItInOneStep) {
     EXPECT_EQ(folder.read("page.html"), "one\u00A0\ntwo\ncell");
 }
 
+TEST_F(Editor, RunsAFilterSavesUndoesAndSavesAgainInTheFilesOwnLineEnds) {
+    using namespace Qt::StringLiterals;
+    // Characters that a text box would take for line ends are text, in the box and in the file.
+    const QByteArray original = u"<P>  one\u2029two  </P>\n<P>\uFDD0x\uFDD1</P>\n"_s.toUtf8();
+    ASSERT_TRUE(workspace().openDocument(folder.write("page.html", original)));
+    open();
+    const QChar* memory = workspace().current()->text().constData();
+    user.willAnswer(QMessageBox::Yes);
+    driver().find<QAction>("Compress")->trigger();
+    // The new text is written over the old one, which the window keeps no share of.
+    EXPECT_EQ(workspace().current()->text().constData(), memory);
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("page.html"), u"<P>one\u2029two </P><P>\uFDD0x\uFDD1</P>\n"_s.toUtf8());
+
+    driver().press(Qt::Key_Z, Qt::ControlModifier);
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("page.html"), original);
+    textBox()->moveCursor(QTextCursor::End);
+    textBox()->insertPlainText("x");
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("page.html"), original + "x");
+    // And in what is copied and pasted.
+    textBox()->selectAll();
+    textBox()->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), original + "x");
+    textBox()->moveCursor(QTextCursor::End);
+    textBox()->paste();
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("page.html"), original + "x" + original + "x");
+    EXPECT_EQ(user.takeMessages().size(), 1);  // the question before compressing, and nothing else
+}
+
 TEST_F(Editor, SaysOnceThatAWindows1252DocumentIsSavedAsUtf8) {
     ASSERT_TRUE(workspace().openDocument(folder.write("page.html", QByteArray("caf\xE9\n"))));
     open();
@@ -113,6 +161,27 @@ TEST_F(Editor, SaysOnceThatAWindows1252DocumentIsSavedAsUtf8) {
                                                    "café\n€漢x");
     EXPECT_THAT(user.takeMessages(), ElementsAre("page.html now holds characters that Windows-1252 cannot "
                                                  "hold, so it was saved as UTF-8."));
+}
+
+TEST_F(Editor, KeepsEachLinesOwnEndAndSaysOnceHowNewLinesEnd) {
+    ASSERT_TRUE(workspace().openDocument(folder.write("mixed.txt", "a\r\nb\nc\rd\r\n")));
+    open();
+    textBox()->moveCursor(QTextCursor::End);
+    const struct {
+        QString typed;
+        QByteArray saved;
+    } steps[] = {{"e", "a\r\nb\nc\rd\r\ne"},
+                 {"\nf", "a\r\nb\nc\rd\r\ne\r\nf"},
+                 {"\ng", "a\r\nb\nc\rd\r\ne\r\nf\r\ng"}};
+    QStringList messages;
+    for (const auto& [typed, saved] : steps) {
+        textBox()->insertPlainText(typed);
+        driver().press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(*ReadFile(folder.path("mixed.txt")), saved);
+        messages += user.takeMessages();
+    }
+    EXPECT_THAT(messages, ElementsAre("The lines of mixed.txt end in different ways; each keeps its own, and "
+                                      "the new ones end with CR LF."));
 }
 
 TEST_F(Editor, AsksBeforeUnsavedTextIsDropped) {

@@ -4,6 +4,7 @@
 #include "tests/support/MemberRig.h"
 
 #include <QFileInfo>
+#include <QStringEncoder>
 
 namespace {
 
@@ -30,16 +31,126 @@ TEST_F(HostState, ADocumentKeepsItsLineEndsAndEncodingAndDropsNoCharacter) {
         document.replaceSelection(c.inserted);
         EXPECT_EQ(document.bytes(), c.saved);
     }
-    // The line end that most lines have is the one that the file is saved with.
-    const std::pair<QByteArray, QByteArray> unchanged[] = {{"a\nb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
-                                                           {"a\rb\rc\n", "a\rb\rc\r"},
-                                                           {"\xE9\n\n\r\n", "\xE9\n\n\n"},
-                                                           {"", ""}};
-    for (const auto& [file, saved] : unchanged) {
-        const Document document = *Document::open(folder.write("page.html", file));
-        EXPECT_EQ(document.text(), ToCrLf(QString::fromLatin1(file))) << file.toHex().toStdString();
-        EXPECT_EQ(document.bytes(), saved) << file.toHex().toStdString();
+    // Unchanged, a file comes back as it was read. Changed, each line keeps its line end where the text
+    // around it stays, new lines end as most did, and the user hears of that once.
+    const struct {
+        QByteArray file;
+        Selection replaced;
+        QString by;
+        QByteArray saved;
+        bool told, mixed;  // at once, and at all
+    } changes[] = {
+        {"a\nb\r\nc\r\n", {0, 0}, "X", "Xa\nb\r\nc\r\n", false, true},
+        {"a\nb\r\nc\r\n", {3, 1}, "1\n2", "a\n1\r\n2\r\nc\r\n", true, true},
+        {"a\nb\r\nc\r\n", {3, 3}, "", "a\nc\r\n", false, true},
+        {"a\rb\rc\n", {6, 3}, "", "a\rb\r", false, false},
+        {"\xE9\n\n\r\n", {0, 1}, "", "\n\n\r\n", false, true},
+        {"a\nb\n", {1, 0}, "\n", "a\n\nb\n", false, false},
+        {"", {0, 0}, "X\n", "X\r\n", false, false},
+    };
+    for (const auto& [file, replaced, by, saved, told, mixed] : changes) {
+        const std::string name = file.toHex().toStdString();
+        for (const bool whole : {false, true}) {
+            Document document = *Document::open(folder.write("page.html", file));
+            EXPECT_EQ(document.text(), ToCrLf(QString::fromLatin1(file))) << name;
+            EXPECT_EQ(document.bytes(), file) << name;
+            // Through the selection, and as a whole new text.
+            document.select(replaced);
+            if (whole)
+                document.setText(
+                    QString(document.text()).replace(replaced.start, replaced.length, ToCrLf(by)));
+            else
+                document.replaceSelection(by);
+            EXPECT_EQ(document.bytes(), saved) << name << whole;
+            EXPECT_EQ(!document.changeOfForm("page.html").isEmpty(), told) << name << whole;
+            int notices = 0;
+            for (int line = 0; line < 3; ++line) {
+                notices += !document.changeOfForm("page.html").isEmpty();
+                ASSERT_TRUE(document.saveAs(folder.path("page.html")));
+                document.select({0, 0});
+                document.replaceSelection("\n");
+            }
+            EXPECT_EQ(notices, mixed ? 1 : 0) << name << whole;
+        }
     }
+}
+
+// Files made as another program makes them: each encoding, with and without its mark, each kind of line end
+// and a mix of them, whole or damaged.
+enum class Damage { None, CutByOne, LoneSurrogate, StrayZero, StrayHighByte };
+
+struct Sample {
+    QStringConverter::Encoding converter;
+    QByteArray mark;
+    Encoding encoding;
+};
+
+const Sample Samples[] = {
+    {QStringConverter::Utf8, "", Encoding::Utf8},
+    {QStringConverter::Utf8, "\xEF\xBB\xBF", Encoding::Utf8WithMark},
+    {QStringConverter::Latin1, "", Encoding::Ansi},
+    {QStringConverter::Utf16LE, "", Encoding::Utf16LE},
+    {QStringConverter::Utf16LE, "\xFF\xFE", Encoding::Utf16LEWithMark},
+    {QStringConverter::Utf16BE, "", Encoding::Utf16BE},
+    {QStringConverter::Utf16BE, "\xFE\xFF", Encoding::Utf16BEWithMark},
+    {QStringConverter::Utf32LE, "", Encoding::Utf32LE},
+    {QStringConverter::Utf32LE, QByteArray("\xFF\xFE\0\0", 4), Encoding::Utf32LEWithMark},
+    {QStringConverter::Utf32BE, "", Encoding::Utf32BE},
+    {QStringConverter::Utf32BE, QByteArray("\0\0\xFE\xFF", 4), Encoding::Utf32BEWithMark},
+};
+
+/// The lines joined by the line ends, taken in turn, and encoded.
+QByteArray Made(const Sample& sample, const QStringList& lines, const QStringList& lineEnds) {
+    QString text;
+    for (qsizetype line = 0; line < lines.size(); ++line)
+        text += lines[line] + lineEnds[line % lineEnds.size()];
+    return sample.mark + QByteArray(QStringEncoder(sample.converter, QStringEncoder::Flag::Stateless)(text));
+}
+
+QByteArray Damaged(QByteArray bytes, Damage damage, const Sample& sample) {
+    const qsizetype middle = bytes.size() / 2 / 4 * 4;
+    switch (damage) {
+    case Damage::None: return bytes;
+    case Damage::CutByOne: return bytes.chopped(1);
+    case Damage::LoneSurrogate:
+        return bytes.insert(middle,
+                            QByteArray(QStringEncoder(sample.converter == QStringConverter::Latin1
+                                                          ? QStringConverter::Utf8
+                                                          : sample.converter)(QString(QChar(0xD800)))));
+    case Damage::StrayZero: return bytes.insert(middle, '\0');
+    case Damage::StrayHighByte: return bytes.insert(middle, '\xFF');
+    }
+    return bytes;
+}
+
+TEST_F(HostState, AFileThatNothingChangedComesBackByteForByte) {
+    // Mostly CJK, with characters whose bytes look like line ends (上 is 0A 4E) or a zero (一 is 00 4E), and
+    // blank lines before a U+FEFF that is no mark.
+    const QStringList wide[] = {{"<p>café 漢字</p>", "上下左右の一行です。", "一"}, {"", "", "\uFEFF<p>"}};
+    const QStringList single[] = {{"<p>café</p>", "naïve ÿ", "x"}, {"", "", "\u00FF<p>"}};
+    const QStringList lineEnds[] = {{"\n"}, {"\r\n"}, {"\r"}, {"\r\n", "\n", "\r"}};
+    for (const Sample& sample : Samples)
+        for (const QStringList& lines : sample.encoding == Encoding::Ansi ? single : wide)
+            for (const QStringList& ends : lineEnds)
+                for (const Damage damage : {Damage::None, Damage::CutByOne, Damage::LoneSurrogate,
+                                            Damage::StrayZero, Damage::StrayHighByte}) {
+                    const QByteArray file = Damaged(Made(sample, lines, ends), damage, sample);
+                    const std::string name = file.toHex(' ').toStdString();
+                    Document document = *Document::open(folder.write("page.html", file));
+                    EXPECT_EQ(document.bytes(), file) << name;
+                    ASSERT_TRUE(document.saveAs(folder.path("again.html")));
+                    EXPECT_EQ(Document::open(folder.path("again.html"))->bytes(), file) << name;
+
+                    // A file that is whole, or cut short within its last character, is read as what it is.
+                    const bool cutWithin = damage == Damage::CutByOne && IsWide(sample.encoding);
+                    if (damage == Damage::None || cutWithin) {
+                        EXPECT_EQ(document.encoding(), sample.encoding) << name;
+                        EXPECT_TRUE(document.text().startsWith(lines.first())) << name;
+                    }
+                    // No stray byte makes a file of single bytes wide.
+                    if (!IsWide(sample.encoding))
+                        EXPECT_FALSE(IsWide(document.encoding())) << name;
+                }
 }
 
 TEST_F(HostState, ConnectionsAreKeptUnreadableAndNeverSavedOver) {

@@ -105,7 +105,7 @@ TEST(Encoding, ConvertsUtf8WhereverItsCharactersLieInTheBlocksThatAreConvertedAt
     // The mark at the start is no character of the text, and one further on is.
     const std::pair<QByteArray, QString> marks[] = {{"\xEF\xBB\xBF\xEF\xBB\xBF\xC3\xA9", u"\uFEFFé"_s},
                                                     {"a\n\xEF\xBB\xBF", u"a\r\n\uFEFF"_s},
-                                                    {"\n\xEF\xBB\xBF<", u"\r\n<"_s},
+                                                    {"\n\xEF\xBB\xBF<", u"\r\n\uFEFF<"_s},
                                                     {"\xC3\xA9\xEF\xBB\xBF", u"é\uFEFF"_s}};
     for (const auto& [file, text] : marks)
         EXPECT_EQ(DecodeText(file, CrLf).text, text) << file.toHex().toStdString();
@@ -196,12 +196,15 @@ TEST(Encoding, ReadsUtf16AndUtf32AndWritesThemBackAsTheyWere) {
         {hex("0000feff 0000000a 00000041"), u"\r\nA"_s, Encoding::Utf32BEWithMark,
          hex("0000feff 0000000a 00000041")},
         {hex("fffe fffe 4100"), u"\uFEFFA"_s, Encoding::Utf16LEWithMark, hex("fffe fffe 4100")},
-        // Not what they claim to be: read as before.
-        {hex("fffe 4100 42"), u"ÿþA\0B"_s, Encoding::Ansi, hex("fffe 4100 42")},
-        {hex("fffe 00d8 4100"), u"ÿþ\0ØA\0"_s, Encoding::Ansi, hex("fffe 00d8 4100")},
+        // Damaged, but marked: the byte of a cut-off character is kept apart, and a surrogate without its
+        // partner stays.
+        {hex("fffe 4100 42"), u"A"_s, Encoding::Utf16LEWithMark, hex("fffe 4100")},
+        {hex("fffe 00d8 4100"), QChar(0xD800) + u"A"_s, Encoding::Utf16LEWithMark, hex("fffe 00d8 4100")},
+        // UTF-32 that Qt would not write back as it was: read as single bytes.
         {hex("fffe0000 3dd80000 00de0000"), u"ÿþ\0\0=Ø\0\0\0Þ\0\0"_s, Encoding::Ansi,
          hex("fffe0000 3dd80000 00de0000")},
-        {hex("61000000 62000000"), u"a\0\0\0b\0\0\0"_s, Encoding::Utf8, hex("61000000 62000000")},
+        {hex("61000000 62000000"), u"ab"_s, Encoding::Utf32LE, hex("61000000 62000000")},
+        {hex("0000004e 0000000a"), u"N\r\n"_s, Encoding::Utf32BE, hex("0000004e 0000000a")},
         {strayZero, FromAnsi(strayZero), Encoding::Ansi, strayZero},
     };
     for (const auto& [file, text, encoding, savedWithFeeds] : cases) {
@@ -210,7 +213,39 @@ TEST(Encoding, ReadsUtf16AndUtf32AndWritesThemBackAsTheyWere) {
         EXPECT_EQ(decoded.encoding, encoding) << file.toHex(' ').toStdString();
         EXPECT_EQ(EncodeText(decoded.text, encoding, u"\n"), savedWithFeeds) << file.toHex(' ').toStdString();
         const DecodedText asItIs = DecodeText(file);
-        EXPECT_EQ(EncodeText(asItIs.text, asItIs.encoding), file) << file.toHex(' ').toStdString();
+        EXPECT_EQ(EncodeText(asItIs.text, asItIs.encoding) + asItIs.tail, file)
+            << file.toHex(' ').toStdString();
+    }
+}
+
+TEST(Encoding, TakesUnmarkedWideTextOnlyOnEvidenceThatStrayBytesCannotGive) {
+    const auto utf16 = [](const QString& text, QStringConverter::Encoding order) {
+        return QByteArray(QStringEncoder(order, QStringEncoder::Flag::Stateless)(text));
+    };
+    const QString cjk = u"上下左右の一行です。\r\n二行目も漢字ばかり。\r\n"_s;
+    const struct {
+        QByteArray file;
+        std::optional<Encoding> wide;
+    } cases[] = {
+        // Single bytes with a zero or two, such as a C string's.
+        {QByteArray("{\\rtf1\\pard Hello world.\\par}\0", 30), std::nullopt},
+        {QByteArray("Hello world.\n\0", 14), std::nullopt},
+        {QByteArray("<p>one</p>\r\n<p>two</p>\0\r\n\0x", 28), std::nullopt},
+        {QByteArray("ab\0\0", 4), std::nullopt},
+        {QByteArray(1000, 'x') + QByteArray(2, '\0'), std::nullopt},
+        // Text, even where its script leaves few zero bytes.
+        {utf16(cjk, QStringConverter::Utf16LE), Encoding::Utf16LE},
+        {utf16(cjk, QStringConverter::Utf16BE), Encoding::Utf16BE},
+        {utf16(u"Hi"_s, QStringConverter::Utf16LE), Encoding::Utf16LE},
+        {utf16(cjk, QStringConverter::Utf32LE), Encoding::Utf32LE},
+        {utf16(u"😀😀\n"_s, QStringConverter::Utf32BE), Encoding::Utf32BE},
+        // Wide, but no valid text: a surrogate without its partner, or U+0000.
+        {utf16(u"ab\r\n"_s + QChar(0xDC00) + u"\r\n"_s, QStringConverter::Utf16LE), std::nullopt},
+        {utf16(u"ab\r\n\0\r\n"_s, QStringConverter::Utf16BE), std::nullopt},
+    };
+    for (const auto& [file, wide] : cases) {
+        EXPECT_EQ(DetectWideEncoding(file), wide) << file.toHex(' ').toStdString();
+        EXPECT_EQ(IsWide(DecodeText(file, CrLf).encoding), wide.has_value()) << file.toHex(' ').toStdString();
     }
 }
 

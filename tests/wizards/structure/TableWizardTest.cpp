@@ -134,6 +134,25 @@ TEST_F(TableWizard, ImportsFromTheSelectionTheClipboardAndAFile) {
     }
 }
 
+TEST_F(TableWizard, ImportsLineAndParagraphSeparatorsAsTextOfTheirCells) {
+    using namespace Qt::StringLiterals;
+    const QString path = folder.write("data.csv", u"a\u2028b,c\u2029d\r\ne,f\n"_s.toUtf8());
+    openDocument("«»");
+    run("TableWizard", [&](FormDriver& form) {
+        form.click("opgImport(3)");
+        user.willChooseFile(path);
+        form.click("cmdBrowse");
+        form.next();
+        form.click("opgDelimiter(0)");
+        form.next();
+        EXPECT_EQ(form.text("vsbRows"), "2");
+        form.finish();
+    });
+    EXPECT_TRUE(document().contains(u"\ta\u2028b\r\n"_s)) << document();
+    EXPECT_TRUE(document().contains(u"\tc\u2029d\r\n"_s)) << document();
+    EXPECT_EQ(document().count("<TR>"), 2);
+}
+
 TEST_F(TableWizard, RefusesSourcesWithoutData) {
     openDocument();
     QGuiApplication::clipboard()->setText("  ");
