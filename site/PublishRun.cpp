@@ -173,7 +173,7 @@ Result<PublishSource> PublishRun::writePublishingCopy(const PublishItem& item,
     const DecodedText document = DecodeText(bytes);
     QByteArray published = bytes;
     if (const QString scanned = m_host.Plugin_PublishScan(document.text, folder); scanned != document.text)
-        published = EncodeText(scanned, document.encoding);
+        published = EncodeText(scanned, document.encoding) + document.tail;
 
     const QString copy = folder + publishingCopyName(GetFolder(item.name), folder);
     m_host.Plugin_SetNewHXTempLocation(copy);

@@ -141,12 +141,16 @@ All files were published successfully.
 }
 
 TEST_F(PublishingRun, PublishesWhatTheHostsScanGivesInTheDocumentsOwnEncoding) {
-    openSite({{"a.htm", "\xE9"}, {"sub/b.htm", "\xC3\xA9"}});
+    // The last byte of a wide file that was cut short is no character, and is published as it was.
+    const QByteArray cutShort = QByteArray::fromHex("FFFE 4100 42");
+    openSite({{"a.htm", "\xE9"}, {"sub/b.htm", "\xC3\xA9"}, {"sub/c.htm", cutShort}});
     replaceHostMember("Plugin_PublishScan", [&](const QString& text, const QString& from) {
         return text + RelativePath(from, site());
     });
     EXPECT_TRUE(publishLocally(out()));
-    EXPECT_EQ(TreeOf(out()), (Tree{{"a.htm", "\xE9"}, {"sub/b.htm", "\xC3\xA9sub/"}}));
+    EXPECT_EQ(TreeOf(out()), (Tree{{"a.htm", "\xE9"},
+                                   {"sub/b.htm", "\xC3\xA9sub/"},
+                                   {"sub/c.htm", QByteArray::fromHex("FFFE 4100 7300 7500 6200 2F00 42")}}));
 
     breakHostMember("Plugin_PublishScan");
     EXPECT_TRUE(publishLocally(out()));
