@@ -68,10 +68,10 @@ protected:
                                 "<Site SiteID='8'><SiteStatus>Active</SiteStatus></Site></Sites></Merchant>"
                                 "<Merchant MerchantID='2'><MerchantName>Books</MerchantName></Merchant>")},
         {"GroupList", Record("<LinkGroups><LinkGroupItem LinkGroupID='20'>Winter</LinkGroupItem>"
-                             "<LinkGroupItem LinkGroupID='10'>spring</LinkGroupItem></LinkGroups>")},
+                             "<LinkGroupItem LinkGroupID='10.0'>spring</LinkGroupItem></LinkGroups>")},
         {"LinkList",
          Record("<LinkGroup><Links><Link LinkID='M31'><LinkName>Sale</LinkName>"
-                "<Image ImageID='9'><ImageWidth>468</ImageWidth><ImageHeight>60</ImageHeight></Image>"
+                "<Image ImageID='9.0'><ImageWidth>468</ImageWidth><ImageHeight>60</ImageHeight></Image>"
                 "<Image><ImageWidth>120</ImageWidth></Image></Link>"
                 "<Link LinkID=' 311 '/></Links></LinkGroup>")},
         {"TagGen", {.body = "<A HREF=x>Buy tea</A>"}},
