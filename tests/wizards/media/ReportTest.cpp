@@ -1,6 +1,8 @@
 #include "tests/support/Printers.h"
 #include "wizards/media/ReportReplies.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using testing::ElementsAre;
@@ -15,6 +17,26 @@ TEST(ReportRequest, StampsBackwardsAndEscapesOnlyTheBlanksOfItsHeader) {
     EXPECT_EQ(ReportRequest(login, MerchantList(), now),
               "1|08:59:23%20Dec%2003,%202001|Ann%20Lee|a&b%20c|MerchantList");
     EXPECT_TRUE(ReportRequest(login, TagGen({"4 2", "7"}, {"311", 9}), now).endsWith("|TagGen|4 2|7|311|9"));
+}
+
+TEST(ReportRequest, StampsTheMonthWithTheShortNameOfTheLocale) {
+    const auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+    const QDateTime now({2001, 2, 3}, {14, 5, 9});
+    const struct {
+        QLocale locale;
+        QString stamp;
+    } cases[] = {
+        {QLocale::c(), "09:05:14%20Feb%2003,%202001"},
+        {QLocale(QLocale::German, QLocale::Germany), "09:05:14%20Feb.%2003,%202001"},
+        {QLocale(QLocale::French, QLocale::France), "09:05:14%20févr.%2003,%202001"},
+        {QLocale(QLocale::Arabic, QLocale::Egypt),
+         "09:05:14%20فبراير%2003,%202001"},  // its digits are others
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(ReportRequest({"a", "b"}, MerchantList(), now), "1|" + c.stamp + "|a|b|MerchantList")
+            << c.locale.name();
+    }
 }
 
 TEST(ReportReplies, OfferTheActiveSitesOfTheFourthChildAndOnlyWebAddresses) {
