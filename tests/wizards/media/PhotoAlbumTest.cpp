@@ -4,6 +4,7 @@
 #include "tests/support/BrowserPage.h"
 #include "tests/support/MemberRig.h"
 #include "wizards/media/PhotoAlbumPage.h"
+#include "wizards/media/PhotoList.h"
 
 #include <QBuffer>
 #include <QScreen>
@@ -52,6 +53,28 @@ TEST(PhotoAlbum, ListsPicturesByNameWithTheirSizes) {
     visited = 0;
     ScanImageFolder(folder.path(), [&](const QString&) { return ++visited < 2; });
     EXPECT_EQ(visited, 2);
+}
+
+TEST(PhotoAlbum, ListsByTheNameThatTheListShows) {
+    const TempFolder folder;
+    for (const char* name : {"c.gif ", " b.jpg", "a.jpg", "  C.gif", "b.jpg", "A.JPG", " z.gif", "d  .gif"})
+        folder.write(name, OnePixelGif);
+    PhotoList list;
+    QStringList scanned;
+    for (const Photo& photo : ScanImageFolder(
+             folder.path(), [](const QString&) { return true; },
+             [&](const Photo& found) { list.addPhoto(found); }))
+        scanned << photo.fileName;
+    const QStringList listed = [&] {
+        list.chooseAll();
+        QStringList names;
+        for (const Photo& photo : list.selectedPhotos())
+            names << photo.fileName;
+        return names;
+    }();
+    EXPECT_THAT(scanned,
+                ElementsAre("A.JPG", "a.jpg", " b.jpg", "b.jpg", "  C.gif", "c.gif ", "d  .gif", " z.gif"));
+    EXPECT_EQ(listed, scanned);
 }
 
 TEST(PhotoAlbum, RecommendsColumnsForTheWidestPicture) {
