@@ -197,20 +197,26 @@ TEST_F(PhotoAlbumWizard, TheEditorGrowsWithThePictureAndOnlyOKKeepsTheText) {
     folder.write("art/huge.jpg", Jpeg(3000, 2000));
     run("PhotoAlbumWizard", [&](FormDriver& form) {
         scan(form);
+        QList<QRect> topRow;  // of the last editor
         const auto editorSize = [&](int row) {
             QSize size;
             user.inNextDialog([&](FormDriver& editor) {
                 EXPECT_EQ(editor.focus(), "txtDesc");
                 editor.enter("txtDesc", "dropped");
                 size = editor.window()->size();
+                topRow = {editor.find("Label1")->geometry(), editor.find("txtDesc")->geometry(),
+                          editor.find("cmdOK")->geometry()};
             });
             form.doubleClickRow("lvwFiles", row);
             return size;
         };
         const QSize forHugePicture = editorSize(4);
+        const QList<QRect> topRowForHugePicture = topRow;
         EXPECT_TRUE(form.window()->screen()->geometry().contains(QRect({}, forHugePicture)));
         const QSize least = editorSize(0);
+        EXPECT_EQ(topRow, topRowForHugePicture);
         EXPECT_EQ(editorSize(1) - least, QSize(131, 156));
+        EXPECT_EQ(topRow, topRowForHugePicture);
         EXPECT_THAT(form.items("lvwFiles").join(u' '), testing::Not(Has("dropped")));
     });
 }
