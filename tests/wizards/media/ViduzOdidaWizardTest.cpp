@@ -1,3 +1,4 @@
+#include "platform/browser/WebBrowser.h"
 #include "tests/support/BrowserPage.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MemberRig.h"
@@ -87,6 +88,8 @@ protected:
         const QByteArray path = "/networks/affiliates/xml_gen?vendor=NORVANE&data=";
         if (target == "/logo")
             return {.body = "<H1>Logo of Teas</H1>"};
+        if (target == "/loop")
+            return {.status = 302, .headers = "Location: /loop\r\n"};
         if (!target.startsWith(path))
             return {.status = 404};
         const QByteArrayList fields = Decrypt(target.sliced(path.size())).split('|');
@@ -312,6 +315,43 @@ TEST_F(ViduzOdidaWizard, ShowsNothingForASampleThatFailed) {
     sampleFails([&](FormDriver& form) {
         replies["TagGen"] = {.body = "<A HREF=x>Buy tea</A>", .headers = "Content-Encoding: gzip\r\n"};
         form.clickRow("lstLinks", 1);  // what comes cannot be read
+    });
+}
+
+TEST_F(ViduzOdidaWizard, ShowsNothingForASampleThatBroughtNothing) {
+    // The first comes after the merchant's banner, each other after a sample that did come.
+    const HttpReply good = replies["TagGen"];
+    const struct {
+        const char* kind;
+        HttpReply reply;
+    } cases[] = {
+        {"no content", {.status = 204}},
+        {"a good one", good},
+        {"a redirect loop", {.status = 302, .headers = "Location: /loop\r\n"}},
+        {"a good one", good},
+        {"a download", {.body = good.body, .headers = "Content-Type: application/octet-stream\r\n"}},
+        {"a good one", good},
+        {"an attachment",
+         {.body = good.body,
+          .headers = "Content-Type: text/html\r\nContent-Disposition: attachment; filename=ad.html\r\n"}},
+        {"a good one", good},
+        {"a redirect to mail", {.status = 302, .headers = "Location: mailto:ads@example.com\r\n"}},
+        {"a good one", good},
+    };
+    run("ViduzOdidaWizard", [&](FormDriver& form) {
+        goToLinks(form);
+        EXPECT_TRUE(BrowserShows(form, "document.body.textContent", "Logo of Teas"));
+        int row = 0;
+        for (const auto& c : cases) {
+            replies["TagGen"] = c.reply;
+            row = 1 - row;
+            form.clickRow("lstLinks", row);
+            const bool isGood = c.reply.body == good.body && c.reply.headers.isEmpty();
+            EXPECT_TRUE(BrowserShows(form, "location.protocol + document.body.textContent",
+                                     isGood ? "http:Buy tea" : "about:"))
+                << c.kind;
+            EXPECT_TRUE(WaitUntil([&] { return !form.find<WebBrowser>("brwWebBrowser")->Busy(); })) << c.kind;
+        }
     });
 }
 
