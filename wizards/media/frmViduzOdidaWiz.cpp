@@ -5,6 +5,7 @@
 #include "platform/controls/LinkLabel.h"
 #include "platform/net/NVInternetSession.h"
 #include "platform/utility/Text.h"
+#include "wizards/media/FittedName.h"
 
 #include <QDesktopServices>
 
@@ -157,15 +158,23 @@ void frmViduzOdidaWiz::next() {
         if (checkLogin())
             LoadMerchants();
     } else if (step() == Sites) {
-        pageInfo(Groups).title = "Choose a Section Link Group for " + Trim(selectedMerchant()->name);
+        pageInfo(Groups).title =
+            headerText(Title, "Choose a Section Link Group for %1", Trim(selectedMerchant()->name));
         LoadLinkGroups();
     } else {
-        pageInfo(Links).title = "Choose a Link for " + Trim(selectedMerchant()->name);
-        pageInfo(Links).description =
-            "Once the list of links for " + selectedGroup()->name +
-            " has loaded in the list below, select which link you'd like to advertise.";
+        pageInfo(Links).title = headerText(Title, "Choose a Link for %1", Trim(selectedMerchant()->name));
+        pageInfo(Links).description = headerText(Description,
+                                                 "Once the list of links for %1 has loaded in the list "
+                                                 "below, select which link you'd like to advertise.",
+                                                 selectedGroup()->name);
         LoadLinks();
     }
+}
+
+QString frmViduzOdidaWiz::headerText(HeaderLine line, const QString& pattern, const QString& name) const {
+    // The header has room for a line of title and two of description.
+    const auto* label = findChild<QLabel*>(line == Title ? "Label1(0)" : "Label1(1)");
+    return WithFittedName(pattern, name, label->font(), label->contentsRect().width(), line == Title ? 1 : 2);
 }
 
 void frmViduzOdidaWiz::pageShown(int page) {

@@ -18,6 +18,10 @@ private:
     void addListPages();
     void addListPage(Page page, const PageInfo& info, const Item& explanation, QAbstractItemView* list);
 
+    enum HeaderLine { Title, Description };
+    /// The page's text for the header, with as much of the name as it has room for.
+    QString headerText(HeaderLine line, const QString& pattern, const QString& name) const;
+
     void next() override;
     void finish() override { InsertAdvertisement(); }
     void pageShown(int page) override;

@@ -380,6 +380,43 @@ TEST_F(ViduzOdidaWizard, CanBeWalkedByKeyboard) {
     EXPECT_THAT(requests, testing::Contains("||LinkList|M1|SM7|10"));
 }
 
+TEST_F(ViduzOdidaWizard, ShowsTheWholeHeaderWhateverTheNames) {
+    const QString longName = "The Extraordinarily Long-Named International Tea, Coffee and Biscuit Emporium";
+    const struct {
+        QString merchant, group, title;  // the title of the links' page, where it is known
+    } cases[] = {
+        {"Teas", "spring", "Choose a Link for Teas"},
+        {longName, longName + " and its Summer Selections of Teas from Darjeeling and Assam", ""},
+        {QString(200, u'W'), QString(60, u'g') + ' ' + QString(60, u'g'), ""},
+        {QString(80, u'茶'), QString(100, u'春'), ""},
+    };
+    for (const auto& c : cases) {
+        replies["MerchantList"].body.replace("Teas", c.merchant.toUtf8());
+        replies["GroupList"].body.replace("spring", c.group.toUtf8());
+        run("ViduzOdidaWizard", [&](FormDriver& form) {
+            const auto expectWhole = [&](const QString& page) {
+                const auto* title = form.find<QLabel>("Label1(0)");
+                const auto* description = form.find<QLabel>("Label1(1)");
+                EXPECT_LE(title->sizeHint().width(), title->contentsRect().width()) << page << title->text();
+                EXPECT_LE(description->heightForWidth(description->width()), description->height())
+                    << page << description->text();
+                EXPECT_THAT(title->text(), Has(c.merchant.left(2))) << page;
+            };
+            goToGroups(form);
+            expectWhole("groups");
+            form.clickRow("lstGroups", static_cast<int>(form.items("lstGroups").indexOf(c.group)));
+            form.next();
+            expectWhole("links");
+            EXPECT_THAT(form.text("Label1(1)"), Has(c.group.left(2)));
+            if (!c.title.isEmpty()) {
+                EXPECT_EQ(form.text("Label1(0)"), c.title);
+            }
+        });
+        replies["MerchantList"].body.replace(c.merchant.toUtf8(), "Teas");
+        replies["GroupList"].body.replace(c.group.toUtf8(), "spring");
+    }
+}
+
 TEST_F(ViduzOdidaWizard, MovesAndCanBeCancelledWhileTheServerIsSilent) {
     replies["MerchantList"] = {.status = HttpReply::Silence};
     run("ViduzOdidaWizard", [&](FormDriver& form) {
