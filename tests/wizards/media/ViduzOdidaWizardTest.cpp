@@ -417,6 +417,29 @@ TEST_F(ViduzOdidaWizard, ShowsTheWholeHeaderWhateverTheNames) {
     }
 }
 
+TEST_F(ViduzOdidaWizard, TabsThroughTheLoginPageInReadingOrder) {
+    run("ViduzOdidaWizard", [&](FormDriver& form) {
+        const auto tabOrder = [&] {
+            QStringList order{form.focus()};
+            for (int press = 0; press < 5; ++press) {
+                form.press(Qt::Key_Tab);
+                order << form.focus();
+            }
+            return order;
+        };
+        const auto reading =
+            ElementsAre("txtUser", "txtPassword", "cmdCancel", "cmdNext", "lblSignUp", "txtUser");
+        EXPECT_THAT(tabOrder(), reading);
+        // Once the browser has come in on the next page, and the form is back on this one.
+        form.next();
+        clickNode(form, "Teas");
+        EXPECT_TRUE(BrowserShows(form, "document.body.textContent", "Logo of Teas"));
+        form.previous();
+        form.find("txtUser")->setFocus();
+        EXPECT_THAT(tabOrder(), reading);
+    });
+}
+
 TEST_F(ViduzOdidaWizard, MovesAndCanBeCancelledWhileTheServerIsSilent) {
     replies["MerchantList"] = {.status = HttpReply::Silence};
     run("ViduzOdidaWizard", [&](FormDriver& form) {
