@@ -11,10 +11,6 @@
 
 namespace {
 
-// The elements of txtFile and of cboURL
-enum { OutImage = 0, OverImage = 1, BannerImage = 2 };
-enum { ImageLink = 0, MenuUrl = 1, SlideShowTarget = 2 };
-
 QString ImageAddress(const QString& path) {
     return Host().Plugin_RelativeWebPath(Trim(path),
                                          Host().Plugin_PathOnly(Host().Plugin_CurrentDocumentFilename()));
@@ -97,7 +93,7 @@ void frmScriptWiz::addSimplePanels() {
     addPanel(ScriptKind::textclock, Stretch{}, {.focus = cmdFinish, .build = TextClockScript});
 }
 
-Item frmScriptWiz::fileRow(int index) {
+Item frmScriptWiz::fileRow(FileBox index) {
     QLineEdit* box = txtFile.at(index);
     QPushButton* browse = BrowseButton(ElementName("cmdBrowse", index));
     OnClick(browse, [this, box] {
