@@ -4,9 +4,11 @@
 #include "tests/support/MemberRig.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 
