@@ -64,11 +64,11 @@ private:
 
     QLineEdit* txtItemTitle = TextBox("txtItemTitle");
     QLineEdit* txtItemAbstract = TextBox("txtItemAbstract");
-    QTreeWidget* lvwItems = ListView("lvwItems", {"URL", "Title", "Abstract"});
+    QTreeWidget* lvwItems = ListView("lvwItems", {});
     ListEditor m_items{lvwItems,
-                       {{cboURL[ItemUrl]->lineEdit(), "Please enter a URL for this item first."},
-                        {txtItemTitle, "Please enter a title for this item first."},
-                        {txtItemAbstract, "Please enter an abstract for this item first."}},
+                       {{"URL", cboURL[ItemUrl]->lineEdit(), "Please enter a URL for this item first."},
+                        {"Title", txtItemTitle, "Please enter a title for this item first."},
+                        {"Abstract", txtItemAbstract, "Please enter an abstract for this item first."}},
                        ListEditor::Blanks::Trimmed};
 
     QLineEdit* txtNCLevel = TextBox("txtNCLevel", "1");
