@@ -37,11 +37,12 @@ public:
         connect(&m_loading, &QTimer::timeout, this, &View::giveUp);
         connect(this, &View::loadStarted, &m_loading, qOverload<>(&QTimer::start));
         connect(this, &View::loadFinished, &m_loading, &QTimer::stop);
-        connect(page(), &QWebEnginePage::loadingChanged, this, &View::emptyAfterFailure);
+        connect(page(), &QWebEnginePage::loadingChanged, this, &View::emptyUnlessItCame);
     }
 
     void navigate(const QUrl& address) {
         m_address = address;
+        m_asked = Asked::NotStarted;
         load(address);
         m_loading.start();  // the engine reports the start only later
     }
@@ -52,18 +53,32 @@ private:
 
     void giveUp() {
         stop();
-        navigate(QUrl("about:blank"));
+        navigate(QUrl(Blank));
     }
 
-    /// What a server sent with an error status is shown, and so is a page that another one cut off.
-    void emptyAfterFailure(const QWebEngineLoadingInfo& load) {
-        if (load.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
-            load.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain && load.url() == m_address)
-            navigate(QUrl("about:blank"));
+    /// A load that ends without a page of its own leaves the last one in view: one that failed on the way,
+    /// through a redirect loop or to another scheme, a reply without content, and one that became a
+    /// download. What a server sent with an error status is shown, and so is a page that another one cut off.
+    /// The engine ends a load before it starts the next, so an end that follows the start of the address last
+    /// asked for is that load's own, wherever its redirects led.
+    void emptyUnlessItCame(const QWebEngineLoadingInfo& load) {
+        using enum QWebEngineLoadingInfo::LoadStatus;
+        const bool broughtNothing = load.status() == LoadStoppedStatus ||
+                                    (load.status() == LoadFailedStatus &&
+                                     load.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain);
+        if (load.status() == LoadStartedStatus && load.url() == m_address)
+            m_asked = Asked::Started;
+        else if (std::exchange(m_asked, Asked::Ended) == Asked::Started && broughtNothing &&
+                 m_address != QUrl(Blank))
+            navigate(QUrl(Blank));
     }
 
+    enum class Asked { NotStarted, Started, Ended };
+
+    static constexpr char Blank[] = "about:blank";
     QTimer m_loading{this};
     QUrl m_address;  // the last one asked for
+    Asked m_asked = Asked::NotStarted;
 };
 
 QWidget* CreateView() {

@@ -20,7 +20,9 @@ void PressOnEnter(QLineEdit* box, QPushButton* button) {
 }  // namespace
 
 ListEditor::ListEditor(QTreeWidget* list, std::vector<Entry> entries, Blanks blanks)
-    : m_list(list), m_entries(std::move(entries)), m_blanks(blanks) {}
+    : m_list(list), m_entries(std::move(entries)), m_blanks(blanks) {
+    m_list->setHeaderLabels(TextsOf(m_entries, &Entry::column));
+}
 
 Item ListEditor::buttons(const QString& noun, const std::function<void()>& afterAdding) const {
     QPushButton* add = Button("cmdAdd" + noun, "&Add");
@@ -37,12 +39,12 @@ Item ListEditor::buttons(const QString& noun, const std::function<void()>& after
 
 bool ListEditor::addRow() const {
     QStringList texts;
-    for (const auto& [box, whenBlank] : m_entries) {
-        if (IsBlank(box->text())) {
-            ShowWarning(whenBlank);
+    for (const Entry& entry : m_entries) {
+        if (IsBlank(entry.box->text())) {
+            ShowWarning(entry.whenBlank);
             return false;
         }
-        texts << (m_blanks == Blanks::Trimmed ? Trim(box->text()) : box->text());
+        texts << (m_blanks == Blanks::Trimmed ? Trim(entry.box->text()) : entry.box->text());
     }
     m_list->addTopLevelItem(new QTreeWidgetItem(texts));
     m_list->scrollToBottom();

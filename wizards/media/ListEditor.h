@@ -6,12 +6,15 @@
 /// A list whose rows the user adds from entry boxes, one box for each column, and removes again.
 class ListEditor {
 public:
+    /// A column of the list, with the box that fills it.
     struct Entry {
+        QString column;  // its title
         QLineEdit* box;
         QString whenBlank;  // the message
     };
     enum class Blanks { Kept, Trimmed };
 
+    /// Gives the list its columns.
     ListEditor(QTreeWidget* list, std::vector<Entry> entries, Blanks blanks = Blanks::Kept);
 
     /// The buttons cmdAdd`noun` and cmdRemove`noun`, side by side. Enter in a box that holds text presses

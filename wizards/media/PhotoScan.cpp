@@ -29,8 +29,14 @@ QSize PictureSize(const QFileInfo& file) {
 }  // namespace
 
 bool ListedBefore(const Photo& one, const Photo& other) {
-    const int order = one.fileName.compare(other.fileName, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : one.fileName < other.fileName;
+    // By the name as the list shows it; names that differ only in blanks or case keep one order still.
+    const QStringView shown = TrimView(one.fileName);
+    const QStringView otherShown = TrimView(other.fileName);
+    const int order = shown.compare(otherShown, Qt::CaseInsensitive);
+    if (order != 0)
+        return order < 0;
+    const int exactOrder = shown.compare(otherShown);
+    return exactOrder != 0 ? exactOrder < 0 : one.fileName < other.fileName;
 }
 
 std::vector<Photo> ScanImageFolder(const QString& folder, const std::function<bool(const QString&)>& visit,
@@ -43,11 +49,11 @@ std::vector<Photo> ScanImageFolder(const QString& folder, const std::function<bo
         if (!visit(name))
             break;
         if (HasPictureExtension(name) && !entry.isDir()) {
-            photos.push_back({name, PictureSize(entry), Trim(name)});
+            const Photo photo{name, PictureSize(entry), Trim(name)};
+            photos.insert(std::ranges::upper_bound(photos, photo, ListedBefore), photo);
             if (found)
-                found(photos.back());
+                found(photo);
         }
     }
-    std::ranges::sort(photos, ListedBefore);
     return photos;
 }

@@ -12,10 +12,11 @@ struct Photo {
     QString description;  // markup, unless it is still the file's name
 };
 
-/// The order of an album's list: by name, regardless of case.
+/// The order of an album's list: by the name that it shows, without the blanks around it, regardless of case.
 bool ListedBefore(const Photo& one, const Photo& other);
 
-/// The GIF and JPEG files of a folder, in the order of their names. Only their headers are read.
+/// The GIF and JPEG files of a folder in the list's order, each put in its place as the scan comes to it.
+/// Only their headers are read.
 /// `visit` is told the name of every entry, picture or not, and ends the scan by returning false;
 /// `found` is given each picture as the scan comes to it.
 std::vector<Photo> ScanImageFolder(const QString& folder,

@@ -1,12 +1,12 @@
 #include "wizards/media/ReportReplies.h"
 
 #include "platform/utility/Encoding.h"
-#include "platform/utility/Numbers.h"
 #include "platform/utility/Text.h"
 #include "platform/xml/NVXmlDocument.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -31,6 +31,21 @@ QUrl WebAddress(const QString& text) {
                                                                                             : QUrl();
 }
 
+/// The whole number nearest to what the text spells, a half going to the even one, where a Long holds it.
+std::optional<qint64> WholeNumber(const QString& text) {
+    bool isNumber = false;
+    const double number = std::nearbyint(text.toDouble(&isNumber));
+    if (!isNumber ||
+        !(number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max()))
+        return std::nullopt;
+    return static_cast<qint64>(number);
+}
+
+/// What no number gives is 0.
+qint64 Identifier(const NVXmlElement& element, const QString& attribute) {
+    return WholeNumber(element.Attribute(attribute)).value_or(0);
+}
+
 template <class Named>
 void SortByName(std::vector<Named>& items) {
     std::ranges::stable_sort(items, [](const Named& one, const Named& other) {
@@ -42,10 +57,8 @@ void SortByName(std::vector<Named>& items) {
 Result<NVXmlElement> AffiliateRecord(NVXmlDocument& document, QByteArrayView reply) {
     const NVXmlElement record =
         document.LoadXml(reply) ? document.Root().FindChild("Affiliate") : NVXmlElement();
-    // Read as a whole number, so that "5.0" is 5.
-    bool isNumber = false;
-    const double id = record.Attribute("AffiliateID").toDouble(&isNumber);
-    if (record && (!isNumber || !std::isfinite(id) || RoundHalfEven(id) == NoAffiliate))
+    const std::optional<qint64> id = WholeNumber(record.Attribute("AffiliateID"));
+    if (record && (!id || *id == NoAffiliate))
         return Failure{"Your login information was not matched to a valid Affiliate account.  Please verify "
                        "that you entered the correct login information on the previous screen."};
     return record;
@@ -72,7 +85,7 @@ void AddLinkItems(std::vector<LinkItem>& items, const NVXmlElement& link) {
     items.push_back({{linkId}, name + " (Text Link)"});
     for (const NVXmlElement& image : ChildrenNamed(link, "Image"))
         items.push_back(
-            {{linkId, image.Attribute("ImageID").toLongLong()},
+            {{linkId, Identifier(image, "ImageID")},
              QString("%1 (Image %2x%3)")
                  .arg(name, ChildText(image, "ImageWidth", "?"), ChildText(image, "ImageHeight", "?"))});
 }
@@ -102,7 +115,7 @@ Result<std::vector<LinkGroup>> ReadLinkGroups(QByteArrayView reply) {
 
     std::vector<LinkGroup> groups;
     for (const NVXmlElement& item : ChildrenNamed(record->FindChild("LinkGroups"), "LinkGroupItem"))
-        groups.push_back({item.Attribute("LinkGroupID").toLongLong(), item.Text()});
+        groups.push_back({Identifier(item, "LinkGroupID"), item.Text()});
     SortByName(groups);
     return groups;
 }

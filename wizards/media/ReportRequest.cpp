@@ -34,8 +34,12 @@ Status CheckLogin(const AffiliateLogin& login) {
 }
 
 QString ReportRequest(const AffiliateLogin& login, const ReportCommand& command, const QDateTime& now) {
-    // The seconds do come first. Blanks are escaped in these fields only, not in the arguments.
-    const QString stamp = QLocale::c().toString(now, u"ss:mm:HH MMM dd, yyyy");
+    // The seconds do come first. The month's short name is the locale's, as the server expects, and the
+    // digits are plain whatever the locale writes. Blanks are escaped in these fields only, not in the
+    // arguments.
+    const QString stamp = QLocale::c().toString(now, u"ss:mm:HH ") +
+                          QLocale().monthName(now.date().month(), QLocale::ShortFormat) +
+                          QLocale::c().toString(now, u" dd, yyyy");
     const QStringList header{"1", stamp, Trim(login.user), Trim(login.password)};
     return header.join(FieldSeparator).replace(u' ', "%20") + FieldSeparator + command.join(FieldSeparator);
 }

@@ -2,13 +2,12 @@
 
 #include "BuildSettings.h"
 #include "core/Messages.h"
-#include "core/ThreadState.h"
 #include "platform/utility/Text.h"
+#include "wizards/media/ChannelDelivery.h"
 #include "wizards/media/TypedNumber.h"
 
 namespace {
 
-constexpr int PageTemplateResource = 7;
 constexpr int ItemColumnCharacters = 24;
 constexpr int AbstractLines = 5;
 constexpr int ModeCharacters = 14;
@@ -57,32 +56,6 @@ QString NetCasterClosing() {
 }
 
 double NumberIn(const QLineEdit* box) { return TypedNumber(box->text()).value_or(0); }
-
-Status OpenDefinition(const ExplorerChannel& channel) {
-    const Status opened = Host().Plugin_NewDocument(".cdf");
-    return opened
-               ? Host().put_Plugin_CurrentDocumentText(BuildChannelDefinition(channel, QDate::currentDate()))
-               : opened;
-}
-
-Status OpenNewPage() {
-    if (Status opened = Host().Plugin_NewDocument(); !opened)
-        return opened;
-    QString page = Host().Plugin_LoadResString(PageTemplateResource);
-    return Host().put_Plugin_CurrentDocumentText(
-        page.replace(">>", "\t").replace("''", "\"").replace(" \n", "\n"));
-}
-
-Status InsertSubscription(const NetCasterChannel& channel) {
-    if (Host().Plugin_CallingType() == CT_NEWDOCUMENTDIALOG || Host().Plugin_DocumentCount() == 0)
-        if (Status opened = OpenNewPage(); !opened)
-            return opened;
-    const Result<QString> page = Host().Plugin_CurrentDocumentText();
-    if (!page)
-        return page.failure();
-    const Result<QString> edited = InsertIntoPage(*page, NetCasterScript(channel), "Channel Wizard");
-    return edited ? Host().put_Plugin_CurrentDocumentText(*edited) : edited.failure();
-}
 
 }  // namespace
 

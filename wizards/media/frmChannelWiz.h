@@ -19,7 +19,7 @@ private:
         NetCasterWindow = 6,
         Finished = 7,
     };
-    enum Url { MainUrl = 0, IconUrl = 1, ImageUrl = 2, WideImageUrl = 3, ItemUrl = 4 };
+    enum Url { MainUrl = 0, IconUrl = 1, ImageUrl = 2, WideImageUrl = 3, ItemUrl = 4, UrlCount = 5 };
 
     struct NumberField {
         Page page;
@@ -50,8 +50,10 @@ private:
 
     Options* opgType = new Options(
         this, "opgType", {"Internet Explorer (4.0 or higher) Channel ", "Netscape NetCaster Channel"});
-    std::array<QComboBox*, 5> cboURL{urlBox("cboURL(0)"), urlBox("cboURL(1)"), urlBox("cboURL(2)"),
-                                     urlBox("cboURL(3)"), urlBox("cboURL(4)")};
+    // A box more or less than there are URLs does not compile.
+    std::array<QComboBox*, UrlCount> cboURL =
+        std::to_array({urlBox("cboURL(0)"), urlBox("cboURL(1)"), urlBox("cboURL(2)"), urlBox("cboURL(3)"),
+                       urlBox("cboURL(4)")});
     QLineEdit* txtMainTitle = TextBox("txtMainTitle");
     QPlainTextEdit* txtMainAbstract = MemoBox("txtMainAbstract", QPlainTextEdit::WidgetWidth);
 
@@ -62,11 +64,11 @@ private:
 
     QLineEdit* txtItemTitle = TextBox("txtItemTitle");
     QLineEdit* txtItemAbstract = TextBox("txtItemAbstract");
-    QTreeWidget* lvwItems = ListView("lvwItems", {"URL", "Title", "Abstract"});
+    QTreeWidget* lvwItems = ListView("lvwItems", {});
     ListEditor m_items{lvwItems,
-                       {{cboURL[ItemUrl]->lineEdit(), "Please enter a URL for this item first."},
-                        {txtItemTitle, "Please enter a title for this item first."},
-                        {txtItemAbstract, "Please enter an abstract for this item first."}},
+                       {{"URL", cboURL[ItemUrl]->lineEdit(), "Please enter a URL for this item first."},
+                        {"Title", txtItemTitle, "Please enter a title for this item first."},
+                        {"Abstract", txtItemAbstract, "Please enter an abstract for this item first."}},
                        ListEditor::Blanks::Trimmed};
 
     QLineEdit* txtNCLevel = TextBox("txtNCLevel", "1");

@@ -14,6 +14,7 @@ constexpr QSize LeastPictureArea(269, 144);
 constexpr QSize MissingPicture(273, 141);
 constexpr double MostOfScreen = 0.85;  // a larger picture scrolls
 constexpr int OKCharacters = 9;
+constexpr int DescriptionCharacters = 21;
 
 QPixmap ReadPicture(const QString& path) {
     if (!QFileInfo(path).isFile())
@@ -33,7 +34,9 @@ frmPhotoAlbumEdit::frmPhotoAlbumEdit(QWidget* owner) : QDialog(owner) {
     cmdOK->setFixedWidth(CharactersWide(this, OKCharacters));
     m_pictureArea->setFrameShape(QFrame::NoFrame);
     m_pictureArea->setWidget(imgImage);
-    Column{Fields{{Label("Label1", "Description"), Row{txtDesc, cmdOK}}}, m_pictureArea}.fill(this);
+    // The row keeps its place and its widths however large the picture below it makes the window.
+    txtDesc->setFixedWidth(CharactersWide(txtDesc, DescriptionCharacters));
+    Column{Row{Label("Label1", "Description"), txtDesc, cmdOK, Stretch{}}, m_pictureArea}.fill(this);
     layout()->setContentsMargins(Margins);
 
     cmdOK->setDefault(true);

@@ -11,10 +11,6 @@
 
 namespace {
 
-// The elements of txtFile and of cboURL
-enum { OutImage = 0, OverImage = 1, BannerImage = 2 };
-enum { ImageLink = 0, MenuUrl = 1, SlideShowTarget = 2 };
-
 QString ImageAddress(const QString& path) {
     return Host().Plugin_RelativeWebPath(Trim(path),
                                          Host().Plugin_PathOnly(Host().Plugin_CurrentDocumentFilename()));
@@ -97,7 +93,7 @@ void frmScriptWiz::addSimplePanels() {
     addPanel(ScriptKind::textclock, Stretch{}, {.focus = cmdFinish, .build = TextClockScript});
 }
 
-Item frmScriptWiz::fileRow(int index) {
+Item frmScriptWiz::fileRow(FileBox index) {
     QLineEdit* box = txtFile.at(index);
     QPushButton* browse = BrowseButton(ElementName("cmdBrowse", index));
     OnClick(browse, [this, box] {
@@ -124,11 +120,11 @@ void frmScriptWiz::addChangingImagePanel() {
 }
 
 void frmScriptWiz::addMenuPanel() {
-    QTreeWidget* lvwURLs = ListView("lvwURLs", {"Description", "URL"});
-    lvwURLs->header()->setSectionResizeMode(QHeaderView::Stretch);
+    QTreeWidget* lvwURLs = ListView("lvwURLs", {});
     QLineEdit* txtURLDesc = TextBox("txtURLDesc");
-    const ListEditor editor(lvwURLs, {{txtURLDesc, "Please enter a description first."},
-                                      {cboURL[MenuUrl]->lineEdit(), "Please enter a URL first."}});
+    const ListEditor editor(lvwURLs, {{"Description", txtURLDesc, "Please enter a description first."},
+                                      {"URL", cboURL[MenuUrl]->lineEdit(), "Please enter a URL first."}});
+    lvwURLs->header()->setSectionResizeMode(QHeaderView::Stretch);
     const auto build = [editor] {
         std::vector<MenuLink> links;
         for (const QStringList& row : editor.rows())
@@ -146,9 +142,10 @@ void frmScriptWiz::addMenuPanel() {
 
 void frmScriptWiz::addBannerPanel() {
     const QString delayCaption = "Delay time between image rotations";
-    QTreeWidget* lvwImages = ListView("lvwImages", {"Description"});
+    QTreeWidget* lvwImages = ListView("lvwImages", {});
     QLineEdit* txtDelay = TextBox("txtDelay", "5");
-    const ListEditor editor(lvwImages, {{txtFile[BannerImage], "Please enter an image URL first."}});
+    const ListEditor editor(lvwImages,
+                            {{"Description", txtFile[BannerImage], "Please enter an image URL first."}});
     const auto build = [=] {
         QStringList images = editor.firstColumn();
         std::ranges::transform(images, images.begin(), ImageAddress);
@@ -166,11 +163,12 @@ void frmScriptWiz::addBannerPanel() {
 
 void frmScriptWiz::addSlideShowPanel() {
     const QString delayCaption = "Delay time between text messages";
-    QTreeWidget* lvwSlideShow = ListView("lvwSlideShow", {"Description"});
+    QTreeWidget* lvwSlideShow = ListView("lvwSlideShow", {});
     QLineEdit* txtTextMessage = TextBox("txtTextMessage");
     QLineEdit* txtTextDelay = TextBox("txtTextDelay", "3");
     QComboBox* target = cboURL[SlideShowTarget];
-    const ListEditor editor(lvwSlideShow, {{txtTextMessage, "Please enter a text message first."}});
+    const ListEditor editor(lvwSlideShow,
+                            {{"Description", txtTextMessage, "Please enter a text message first."}});
     addPanel(
         ScriptKind::slideshow,
         Column{lvwSlideShow,

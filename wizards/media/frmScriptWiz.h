@@ -13,6 +13,9 @@ public:
 
 private:
     enum Page { Selection = 0, Configuration = 1 };
+    // The elements of txtFile and of cboURL
+    enum FileBox { OutImage = 0, OverImage = 1, BannerImage = 2, FileBoxCount = 3 };
+    enum UrlBox { ImageLink = 0, MenuUrl = 1, SlideShowTarget = 2, UrlBoxCount = 3 };
 
     /// All that the form knows of one script.
     struct Panel {
@@ -29,7 +32,7 @@ private:
     void addBannerPanel();
     void addSlideShowPanel();
     void addPanel(ScriptKind kind, const Item& content, Panel panel);
-    Item fileRow(int index);
+    Item fileRow(FileBox index);
 
     void next() override;
     void finish() override { InsertScript(); }
@@ -43,6 +46,9 @@ private:
     QLabel* lblFinish = Paragraph("lblFinish");
     QStackedWidget* m_subFrames = new QStackedWidget;
 
-    std::array<QLineEdit*, 3> txtFile{TextBox("txtFile(0)"), TextBox("txtFile(1)"), TextBox("txtFile(2)")};
-    std::array<QComboBox*, 3> cboURL{urlBox("cboURL(0)"), urlBox("cboURL(1)"), urlBox("cboURL(2)")};
+    // A box more or less than the enums name does not compile.
+    std::array<QLineEdit*, FileBoxCount> txtFile =
+        std::to_array({TextBox("txtFile(0)"), TextBox("txtFile(1)"), TextBox("txtFile(2)")});
+    std::array<QComboBox*, UrlBoxCount> cboURL =
+        std::to_array({urlBox("cboURL(0)"), urlBox("cboURL(1)"), urlBox("cboURL(2)")});
 };

@@ -5,6 +5,7 @@
 #include "platform/controls/LinkLabel.h"
 #include "platform/net/NVInternetSession.h"
 #include "platform/utility/Text.h"
+#include "wizards/media/FittedName.h"
 
 #include <QDesktopServices>
 
@@ -48,20 +49,6 @@ void SignUp() {
     if (const auto host = ReportServerHost(); Succeeded(host))
         OpenInWebBrowser(QUrl(SignUpUrl(*host)));
 }
-
-QModelIndex SelectedIndex(const QAbstractItemView* list) {
-    return list->selectionModel()->selectedIndexes().value(0);
-}
-
-template <class Row>
-const Row* RowAt(const std::vector<Row>& rows, const QModelIndex& index) {
-    return index.isValid() ? &rows.at(index.row()) : nullptr;
-}
-
-/// 0 for nothing, 1 for the root, 2 for a merchant, 3 for a site.
-int Depth(const QModelIndex& node) { return node.isValid() ? Depth(node.parent()) + 1 : 0; }
-constexpr int MerchantDepth = 2;
-constexpr int SiteDepth = 3;
 
 }  // namespace
 
@@ -112,10 +99,6 @@ void frmViduzOdidaWiz::addLoginPage() {
 void frmViduzOdidaWiz::addListPages() {
     m_band->addWidget(brwWebBrowser);
     m_band->addWidget(anXFer);
-    tvwMerchants->setHeaderHidden(true);
-    tvwMerchants->setUniformRowHeights(true);
-    lstGroups->setUniformItemSizes(true);
-    lstLinks->setUniformItemSizes(true);
 
     addListPage(
         Sites,
@@ -157,15 +140,23 @@ void frmViduzOdidaWiz::next() {
         if (checkLogin())
             LoadMerchants();
     } else if (step() == Sites) {
-        pageInfo(Groups).title = "Choose a Section Link Group for " + Trim(selectedMerchant()->name);
+        pageInfo(Groups).title =
+            headerText(Title, "Choose a Section Link Group for %1", Trim(selectedMerchant()->name));
         LoadLinkGroups();
     } else {
-        pageInfo(Links).title = "Choose a Link for " + Trim(selectedMerchant()->name);
-        pageInfo(Links).description =
-            "Once the list of links for " + selectedGroup()->name +
-            " has loaded in the list below, select which link you'd like to advertise.";
+        pageInfo(Links).title = headerText(Title, "Choose a Link for %1", Trim(selectedMerchant()->name));
+        pageInfo(Links).description = headerText(Description,
+                                                 "Once the list of links for %1 has loaded in the list "
+                                                 "below, select which link you'd like to advertise.",
+                                                 selectedGroup()->name);
         LoadLinks();
     }
+}
+
+QString frmViduzOdidaWiz::headerText(HeaderLine line, const QString& pattern, const QString& name) const {
+    // The header has room for a line of title and two of description.
+    const auto* label = findChild<QLabel*>(line == Title ? "Label1(0)" : "Label1(1)");
+    return WithFittedName(pattern, name, label->font(), label->contentsRect().width(), line == Title ? 1 : 2);
 }
 
 void frmViduzOdidaWiz::pageShown(int page) {
@@ -218,24 +209,13 @@ Result<QByteArray> frmViduzOdidaWiz::fetch(const ReportCommand& command) {
 }
 
 void frmViduzOdidaWiz::LoadMerchants() {
-    tvwMerchants->clear();
-    auto* root = new QTreeWidgetItem(tvwMerchants, {"Merchants"});
+    tvwMerchants->clearMerchants();
     ShowPage(Sites);
     const auto merchants = ReadMerchants(fetch(MerchantList()).valueOr({}));
     if (isClosed())
         return;
-
-    m_merchants = merchants.valueOr({});
-    QList<QTreeWidgetItem*> nodes;
-    for (const Merchant& merchant : m_merchants) {
-        nodes << new QTreeWidgetItem({merchant.name});
-        for (const MerchantSite& site : merchant.sites)
-            nodes.last()->addChild(new QTreeWidgetItem({site.name}));
-    }
-    root->addChildren(nodes);
-    tvwMerchants->expandAll();
-
-    if (!Succeeded(merchants) || m_merchants.empty())
+    tvwMerchants->setMerchants(merchants.valueOr({}));
+    if (!Succeeded(merchants) || !tvwMerchants->hasMerchants())
         ShowWarning("No merchants were loaded.  Please make sure that you are signed up to be an affiliate "
                     "for at least one merchant and that you are connected to the Internet.  This error may "
                     "also occur if the " +
@@ -243,46 +223,26 @@ void frmViduzOdidaWiz::LoadMerchants() {
 }
 
 void frmViduzOdidaWiz::LoadLinkGroups() {
-    lstGroups->clear();
+    lstGroups->setRows({});
     ShowPage(Groups);
     const auto groups = ReadLinkGroups(fetch(GroupList(selectedSite()->ref)).valueOr({}));
     if (isClosed() || !Succeeded(groups))
         return;
-    m_groups = *groups;
-    lstGroups->addItems(TextsOf(m_groups, &LinkGroup::name));
+    lstGroups->setRows(*groups);
 }
 
 void frmViduzOdidaWiz::LoadLinks() {
-    lstLinks->clear();
+    lstLinks->setRows({});
     ShowPage(Links);
     const auto links =
         ReadLinks(fetch(LinkList(selectedSite()->ref, selectedGroup()->LinkGroupID)).valueOr({}));
     if (isClosed() || !Succeeded(links) || !links->has_value())
         return;
-    m_links = links->value();
-    lstLinks->addItems(TextsOf(m_links, &LinkItem::name));
-    if (m_links.empty())
+    lstLinks->setRows(links->value());
+    if (lstLinks->isEmpty())
         ShowInformation("No links were available for this group.  Please press the Previous button and try "
                         "another group.");
 }
-
-// The selection
-
-const Merchant* frmViduzOdidaWiz::selectedMerchant() const {
-    const QModelIndex node = SelectedIndex(tvwMerchants);
-    if (Depth(node) < MerchantDepth)
-        return nullptr;
-    return RowAt(m_merchants, Depth(node) == SiteDepth ? node.parent() : node);
-}
-
-const MerchantSite* frmViduzOdidaWiz::selectedSite() const {
-    const QModelIndex node = SelectedIndex(tvwMerchants);
-    return Depth(node) == SiteDepth ? RowAt(selectedMerchant()->sites, node) : nullptr;
-}
-
-const LinkGroup* frmViduzOdidaWiz::selectedGroup() const { return RowAt(m_groups, SelectedIndex(lstGroups)); }
-
-const LinkItem* frmViduzOdidaWiz::selectedLink() const { return RowAt(m_links, SelectedIndex(lstLinks)); }
 
 void frmViduzOdidaWiz::showBanner() {
     const Merchant* merchant = selectedMerchant();

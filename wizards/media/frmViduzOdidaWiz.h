@@ -3,7 +3,9 @@
 #include "core/WizardForm.h"
 #include "platform/browser/WebBrowser.h"
 #include "platform/controls/NVAnimate.h"
+#include "wizards/media/MerchantTree.h"
 #include "wizards/media/ReportReplies.h"
+#include "wizards/media/RowList.h"
 
 #include <QStackedWidget>
 
@@ -18,6 +20,10 @@ private:
     void addListPages();
     void addListPage(Page page, const PageInfo& info, const Item& explanation, QAbstractItemView* list);
 
+    enum HeaderLine { Title, Description };
+    /// The page's text for the header, with as much of the name as it has room for.
+    QString headerText(HeaderLine line, const QString& pattern, const QString& name) const;
+
     void next() override;
     void finish() override { InsertAdvertisement(); }
     void pageShown(int page) override;
@@ -30,21 +36,16 @@ private:
     void LoadLinkGroups();
     void LoadLinks();
 
-    // Each is null while nothing of its kind is selected. A site's merchant counts as selected.
-    const Merchant* selectedMerchant() const;
-    const MerchantSite* selectedSite() const;
-    const LinkGroup* selectedGroup() const;
-    const LinkItem* selectedLink() const;
+    const Merchant* selectedMerchant() const { return tvwMerchants->selectedMerchant(); }
+    const MerchantSite* selectedSite() const { return tvwMerchants->selectedSite(); }
+    const LinkGroup* selectedGroup() const { return lstGroups->selectedRow(); }
+    const LinkItem* selectedLink() const { return lstLinks->selectedRow(); }
 
     void showBanner();
     void showSample();
     void InsertAdvertisement();
 
     ReportServer m_server;
-    // Row for row what the tree and the two lists show.
-    std::vector<Merchant> m_merchants;
-    std::vector<LinkGroup> m_groups;
-    std::vector<LinkItem> m_links;
 
     QLineEdit* txtUser = TextBox("txtUser");
     QLineEdit* txtPassword = PasswordBox("txtPassword");
@@ -55,8 +56,8 @@ private:
     SharedControl m_bandPlaces{m_band};
 
     std::map<int, QAbstractItemView*> m_lists;  // by page
-    QTreeWidget* tvwMerchants = Named<QTreeWidget>("tvwMerchants");
+    MerchantTree* tvwMerchants = Named<MerchantTree>("tvwMerchants");
     QPushButton* cmdBrowseSite = Button("cmdBrowseSite", "Visit the Selected Site");
-    QListWidget* lstGroups = ListBox("lstGroups");
-    QListWidget* lstLinks = ListBox("lstLinks");
+    RowList<LinkGroup>* lstGroups = Named<RowList<LinkGroup>>("lstGroups", &LinkGroup::name);
+    RowList<LinkItem>* lstLinks = Named<RowList<LinkItem>>("lstLinks", &LinkItem::name);
 };

@@ -4,6 +4,7 @@
 #include "tests/support/BrowserPage.h"
 #include "tests/support/MemberRig.h"
 #include "wizards/media/PhotoAlbumPage.h"
+#include "wizards/media/PhotoList.h"
 
 #include <QBuffer>
 #include <QScreen>
@@ -52,6 +53,28 @@ TEST(PhotoAlbum, ListsPicturesByNameWithTheirSizes) {
     visited = 0;
     ScanImageFolder(folder.path(), [&](const QString&) { return ++visited < 2; });
     EXPECT_EQ(visited, 2);
+}
+
+TEST(PhotoAlbum, ListsByTheNameThatTheListShows) {
+    const TempFolder folder;
+    for (const char* name : {"c.gif ", " b.jpg", "a.jpg", "  C.gif", "b.jpg", "A.JPG", " z.gif", "d  .gif"})
+        folder.write(name, OnePixelGif);
+    PhotoList list;
+    QStringList scanned;
+    for (const Photo& photo : ScanImageFolder(
+             folder.path(), [](const QString&) { return true; },
+             [&](const Photo& found) { list.addPhoto(found); }))
+        scanned << photo.fileName;
+    const QStringList listed = [&] {
+        list.chooseAll();
+        QStringList names;
+        for (const Photo& photo : list.selectedPhotos())
+            names << photo.fileName;
+        return names;
+    }();
+    EXPECT_THAT(scanned,
+                ElementsAre("A.JPG", "a.jpg", " b.jpg", "b.jpg", "  C.gif", "c.gif ", "d  .gif", " z.gif"));
+    EXPECT_EQ(listed, scanned);
 }
 
 TEST(PhotoAlbum, RecommendsColumnsForTheWidestPicture) {
@@ -174,20 +197,26 @@ TEST_F(PhotoAlbumWizard, TheEditorGrowsWithThePictureAndOnlyOKKeepsTheText) {
     folder.write("art/huge.jpg", Jpeg(3000, 2000));
     run("PhotoAlbumWizard", [&](FormDriver& form) {
         scan(form);
+        QList<QRect> topRow;  // of the last editor
         const auto editorSize = [&](int row) {
             QSize size;
             user.inNextDialog([&](FormDriver& editor) {
                 EXPECT_EQ(editor.focus(), "txtDesc");
                 editor.enter("txtDesc", "dropped");
                 size = editor.window()->size();
+                topRow = {editor.find("Label1")->geometry(), editor.find("txtDesc")->geometry(),
+                          editor.find("cmdOK")->geometry()};
             });
             form.doubleClickRow("lvwFiles", row);
             return size;
         };
         const QSize forHugePicture = editorSize(4);
+        const QList<QRect> topRowForHugePicture = topRow;
         EXPECT_TRUE(form.window()->screen()->geometry().contains(QRect({}, forHugePicture)));
         const QSize least = editorSize(0);
+        EXPECT_EQ(topRow, topRowForHugePicture);
         EXPECT_EQ(editorSize(1) - least, QSize(131, 156));
+        EXPECT_EQ(topRow, topRowForHugePicture);
         EXPECT_THAT(form.items("lvwFiles").join(u' '), testing::Not(Has("dropped")));
     });
 }

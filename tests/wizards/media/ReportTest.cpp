@@ -1,6 +1,8 @@
 #include "tests/support/Printers.h"
 #include "wizards/media/ReportReplies.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using testing::ElementsAre;
@@ -15,6 +17,26 @@ TEST(ReportRequest, StampsBackwardsAndEscapesOnlyTheBlanksOfItsHeader) {
     EXPECT_EQ(ReportRequest(login, MerchantList(), now),
               "1|08:59:23%20Dec%2003,%202001|Ann%20Lee|a&b%20c|MerchantList");
     EXPECT_TRUE(ReportRequest(login, TagGen({"4 2", "7"}, {"311", 9}), now).endsWith("|TagGen|4 2|7|311|9"));
+}
+
+TEST(ReportRequest, StampsTheMonthWithTheShortNameOfTheLocale) {
+    const auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+    const QDateTime now({2001, 2, 3}, {14, 5, 9});
+    const struct {
+        QLocale locale;
+        QString stamp;
+    } cases[] = {
+        {QLocale::c(), "09:05:14%20Feb%2003,%202001"},
+        {QLocale(QLocale::German, QLocale::Germany), "09:05:14%20Feb.%2003,%202001"},
+        {QLocale(QLocale::French, QLocale::France), "09:05:14%20févr.%2003,%202001"},
+        {QLocale(QLocale::Arabic, QLocale::Egypt),
+         "09:05:14%20فبراير%2003,%202001"},  // its digits are others
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(ReportRequest({"a", "b"}, MerchantList(), now), "1|" + c.stamp + "|a|b|MerchantList")
+            << c.locale.name();
+    }
 }
 
 TEST(ReportReplies, OfferTheActiveSitesOfTheFourthChildAndOnlyWebAddresses) {
@@ -42,12 +64,38 @@ TEST(ReportReplies, OfferTheActiveSitesOfTheFourthChildAndOnlyWebAddresses) {
 }
 
 TEST(ReportReplies, ReadTheLoginAsAWholeNumber) {
-    for (const char* id : {"5", "5.0", " 7 ", "4.6"})
+    for (const char* id : {"5", "5.0", " 7 ", "4.6", "-1.5", "2147483647", "-2147483648", "2147483647.4"})
         EXPECT_TRUE(ReadMerchants(Reply("", id))) << id;
-    for (const char* id : {"-1", "-1.0", "-1.4", "", "five", "nan"}) {
+    for (const char* id : {"-1", "-1.0", "-1.4", "", "five", "nan", "inf", "1e300", "2147483648",
+                           "2147483647.5", "-2147483649", "4294967295"}) {
         EXPECT_THAT(ReadMerchants(Reply("", id)).reason(), Has("was not matched")) << id;
         EXPECT_THAT(ReadLinkGroups(Reply("", id)).reason(), Has("was not matched")) << id;
         EXPECT_THAT(ReadLinks(Reply("", id)).reason(), Has("was not matched")) << id;
+    }
+}
+
+TEST(ReportReplies, ReadTheIdentifiersOfGroupsAndImagesAsWholeNumbersOfALong) {
+    // What is no number, or none that a Long holds, is 0: an image of ID 0 is asked for as the text link.
+    const struct {
+        const char* attribute;
+        qint64 id;
+    } cases[] = {{"9", 9},          {"9.0", 9},
+                 {" 12 ", 12},      {"8.5", 8},
+                 {"9.5", 10},       {"1e2", 100},
+                 {"-3", -3},        {"", 0},
+                 {"nine", 0},       {"nan", 0},
+                 {"1e300", 0},      {"-1e300", 0},
+                 {"2147483648", 0}, {"2147483647", 2147483647}};
+    for (const auto& c : cases) {
+        const auto groups = ReadLinkGroups(Reply(QByteArray("<LinkGroups><LinkGroupItem LinkGroupID='") +
+                                                 c.attribute + "'>G</LinkGroupItem></LinkGroups>"));
+        ASSERT_TRUE(groups) << c.attribute;
+        EXPECT_EQ(groups->at(0).LinkGroupID, c.id) << c.attribute;
+
+        const auto links = ReadLinks(Reply(QByteArray("<LinkGroup><Links><Link LinkID='3'><Image ImageID='") +
+                                           c.attribute + "'/></Link></Links></LinkGroup>"));
+        ASSERT_TRUE(links && *links) << c.attribute;
+        EXPECT_EQ((*links)->at(1).ref.ImageID, c.id) << c.attribute;
     }
 }
 

@@ -1,11 +1,14 @@
+#include "platform/browser/WebBrowser.h"
 #include "tests/support/BrowserPage.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MemberRig.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 
@@ -68,10 +71,10 @@ protected:
                                 "<Site SiteID='8'><SiteStatus>Active</SiteStatus></Site></Sites></Merchant>"
                                 "<Merchant MerchantID='2'><MerchantName>Books</MerchantName></Merchant>")},
         {"GroupList", Record("<LinkGroups><LinkGroupItem LinkGroupID='20'>Winter</LinkGroupItem>"
-                             "<LinkGroupItem LinkGroupID='10'>spring</LinkGroupItem></LinkGroups>")},
+                             "<LinkGroupItem LinkGroupID='10.0'>spring</LinkGroupItem></LinkGroups>")},
         {"LinkList",
          Record("<LinkGroup><Links><Link LinkID='M31'><LinkName>Sale</LinkName>"
-                "<Image ImageID='9'><ImageWidth>468</ImageWidth><ImageHeight>60</ImageHeight></Image>"
+                "<Image ImageID='9.0'><ImageWidth>468</ImageWidth><ImageHeight>60</ImageHeight></Image>"
                 "<Image><ImageWidth>120</ImageWidth></Image></Link>"
                 "<Link LinkID=' 311 '/></Links></LinkGroup>")},
         {"TagGen", {.body = "<A HREF=x>Buy tea</A>"}},
@@ -87,6 +90,8 @@ protected:
         const QByteArray path = "/networks/affiliates/xml_gen?vendor=NORVANE&data=";
         if (target == "/logo")
             return {.body = "<H1>Logo of Teas</H1>"};
+        if (target == "/loop")
+            return {.status = 302, .headers = "Location: /loop\r\n"};
         if (!target.startsWith(path))
             return {.status = 404};
         const QByteArrayList fields = Decrypt(target.sliced(path.size())).split('|');
@@ -315,6 +320,43 @@ TEST_F(ViduzOdidaWizard, ShowsNothingForASampleThatFailed) {
     });
 }
 
+TEST_F(ViduzOdidaWizard, ShowsNothingForASampleThatBroughtNothing) {
+    // The first comes after the merchant's banner, each other after a sample that did come.
+    const HttpReply good = replies["TagGen"];
+    const struct {
+        const char* kind;
+        HttpReply reply;
+    } cases[] = {
+        {"no content", {.status = 204}},
+        {"a good one", good},
+        {"a redirect loop", {.status = 302, .headers = "Location: /loop\r\n"}},
+        {"a good one", good},
+        {"a download", {.body = good.body, .headers = "Content-Type: application/octet-stream\r\n"}},
+        {"a good one", good},
+        {"an attachment",
+         {.body = good.body,
+          .headers = "Content-Type: text/html\r\nContent-Disposition: attachment; filename=ad.html\r\n"}},
+        {"a good one", good},
+        {"a redirect to mail", {.status = 302, .headers = "Location: mailto:ads@example.com\r\n"}},
+        {"a good one", good},
+    };
+    run("ViduzOdidaWizard", [&](FormDriver& form) {
+        goToLinks(form);
+        EXPECT_TRUE(BrowserShows(form, "document.body.textContent", "Logo of Teas"));
+        int row = 0;
+        for (const auto& c : cases) {
+            replies["TagGen"] = c.reply;
+            row = 1 - row;
+            form.clickRow("lstLinks", row);
+            const bool isGood = c.reply.body == good.body && c.reply.headers.isEmpty();
+            EXPECT_TRUE(BrowserShows(form, "location.protocol + document.body.textContent",
+                                     isGood ? "http:Buy tea" : "about:"))
+                << c.kind;
+            EXPECT_TRUE(WaitUntil([&] { return !form.find<WebBrowser>("brwWebBrowser")->Busy(); })) << c.kind;
+        }
+    });
+}
+
 TEST_F(ViduzOdidaWizard, KeepsTheSamplesAddressOutOfTheLog) {
     static QStringList log;
     replies["TagGen"].body = "<SCRIPT>console.error(location.href); missing()</SCRIPT>";
@@ -338,6 +380,66 @@ TEST_F(ViduzOdidaWizard, CanBeWalkedByKeyboard) {
         EXPECT_FALSE(form.isOpen());
     });
     EXPECT_THAT(requests, testing::Contains("||LinkList|M1|SM7|10"));
+}
+
+TEST_F(ViduzOdidaWizard, ShowsTheWholeHeaderWhateverTheNames) {
+    const QString longName = "The Extraordinarily Long-Named International Tea, Coffee and Biscuit Emporium";
+    const struct {
+        QString merchant, group, title;  // the title of the links' page, where it is known
+    } cases[] = {
+        {"Teas", "spring", "Choose a Link for Teas"},
+        {longName, longName + " and its Summer Selections of Teas from Darjeeling and Assam", ""},
+        {QString(200, u'W'), QString(60, u'g') + ' ' + QString(60, u'g'), ""},
+        {QString(80, u'茶'), QString(100, u'春'), ""},
+    };
+    for (const auto& c : cases) {
+        replies["MerchantList"].body.replace("Teas", c.merchant.toUtf8());
+        replies["GroupList"].body.replace("spring", c.group.toUtf8());
+        run("ViduzOdidaWizard", [&](FormDriver& form) {
+            const auto expectWhole = [&](const QString& page) {
+                const auto* title = form.find<QLabel>("Label1(0)");
+                const auto* description = form.find<QLabel>("Label1(1)");
+                EXPECT_LE(title->sizeHint().width(), title->contentsRect().width()) << page << title->text();
+                EXPECT_LE(description->heightForWidth(description->width()), description->height())
+                    << page << description->text();
+                EXPECT_THAT(title->text(), Has(c.merchant.left(2))) << page;
+            };
+            goToGroups(form);
+            expectWhole("groups");
+            form.clickRow("lstGroups", static_cast<int>(form.items("lstGroups").indexOf(c.group)));
+            form.next();
+            expectWhole("links");
+            EXPECT_THAT(form.text("Label1(1)"), Has(c.group.left(2)));
+            if (!c.title.isEmpty()) {
+                EXPECT_EQ(form.text("Label1(0)"), c.title);
+            }
+        });
+        replies["MerchantList"].body.replace(c.merchant.toUtf8(), "Teas");
+        replies["GroupList"].body.replace(c.group.toUtf8(), "spring");
+    }
+}
+
+TEST_F(ViduzOdidaWizard, TabsThroughTheLoginPageInReadingOrder) {
+    run("ViduzOdidaWizard", [&](FormDriver& form) {
+        const auto tabOrder = [&] {
+            QStringList order{form.focus()};
+            for (int press = 0; press < 5; ++press) {
+                form.press(Qt::Key_Tab);
+                order << form.focus();
+            }
+            return order;
+        };
+        const auto reading =
+            ElementsAre("txtUser", "txtPassword", "cmdCancel", "cmdNext", "lblSignUp", "txtUser");
+        EXPECT_THAT(tabOrder(), reading);
+        // Once the browser has come in on the next page, and the form is back on this one.
+        form.next();
+        clickNode(form, "Teas");
+        EXPECT_TRUE(BrowserShows(form, "document.body.textContent", "Logo of Teas"));
+        form.previous();
+        form.find("txtUser")->setFocus();
+        EXPECT_THAT(tabOrder(), reading);
+    });
 }
 
 TEST_F(ViduzOdidaWizard, MovesAndCanBeCancelledWhileTheServerIsSilent) {
