@@ -11,10 +11,15 @@ using Start = MemberTest;
 
 TEST_F(Start, RefusesInTheOrderOfItsChecks) {
     replaceHostMember("Plugin_Name", [] { return QString("hexlume"); });
-    replaceHostMember("Plugin_InterfaceVersion", [] { return QString("1"); });
+    // The message reads the version anew, so a host that answers 1 and then 0 is named with 0.
+    int versionReads = 0;
+    replaceHostMember("Plugin_InterfaceVersion",
+                      [&] { return QString::number(versionReads++ == 0 ? 1 : 0); });
     EXPECT_FALSE(run("TableWizard"));
+    EXPECT_EQ(versionReads, 0);
     replaceHostMember("Plugin_Name", [] { return QString("Hexlume"); });
     EXPECT_FALSE(run("TableWizard"));
+    EXPECT_EQ(versionReads, 2);
     replaceHostMember("Plugin_InterfaceVersion", [] { return 3; });
     EXPECT_FALSE(run("TableWizard"));
     EXPECT_THAT(
@@ -22,7 +27,7 @@ TEST_F(Start, RefusesInTheOrderOfItsChecks) {
         ElementsAre(
             "This plugin is only to be used by Hexlume.",
             "This plugin uses an interface version (2) newer than that found in your version of Hexlume "
-            "(1) and is therefore incompatible.  Please go to the Hexlume web site "
+            "(0) and is therefore incompatible.  Please go to the Hexlume web site "
             "(https://hexlume.example.com/) and download the latest version of Hexlume to fix this "
             "problem.",
             "This plugin cannot be run unless a document is open in Hexlume."));
