@@ -98,7 +98,21 @@ TEST_F(Start, KeepsTheColorChooserValuesWhenTheHostDoesNotAnswer) {
     EXPECT_TRUE(run("NoSuchMember"));
     breakHostMember("Plugin_GetColorChooserParams");
     EXPECT_TRUE(run("NoSuchMember"));
-    EXPECT_THAT(handedBack, ElementsAre(std::pair(3, 9), std::pair(3, 9)));
+    // A call that succeeds, but writes what is no number: those values are kept, and a number is taken.
+    replaceHostMember("Plugin_GetColorChooserParams", [](DispatchCall& call) {
+        call.arguments = {QString("mauve"), QVariant::fromValue(MakeDispatch({})), QString("12")};
+        call.reassigned = {0, 1, 2};
+        return S_OK;
+    });
+    EXPECT_TRUE(run("NoSuchMember"));
+    replaceHostMember("Plugin_GetColorChooserParams", [](DispatchCall& call) {
+        call.arguments = {QVariant::fromValue(MakeDispatch({})), QString("Color"), QString("1e300")};
+        call.reassigned = {0, 1, 2};
+        return S_OK;
+    });
+    EXPECT_TRUE(run("NoSuchMember"));
+    EXPECT_THAT(handedBack,
+                ElementsAre(std::pair(3, 9), std::pair(3, 9), std::pair(3, 12), std::pair(3, 12)));
 }
 
 TEST_F(Start, LoadsTheBrowserEngineOnlyForAPreview) {
