@@ -21,9 +21,8 @@ struct Setting {
     const char* key;
     int fallback;
 
-    int read() const {
-        return RoundHalfEven(LeadingNumber(Host().Plugin_GetRegEntry(key, QString::number(fallback))));
-    }
+    double number() const { return LeadingNumber(Host().Plugin_GetRegEntry(key, QString::number(fallback))); }
+    int read() const { return RoundHalfEven(number()); }
     void write(int value) const { Host().Plugin_SaveRegEntry(key, QString::number(value)); }
 };
 
@@ -39,6 +38,8 @@ constexpr Setting ColumnsOnlySetting{"ColumnsOnly", 1};
 enum HostSection { TableSection = 2002, EditorSection = 2003 };
 
 constexpr int SystemWindowColor = -1;
+constexpr char LineNumberFace[] = "Small Fonts";
+constexpr int LineNumberPoints = 6;
 constexpr int QueryNumbers = 10'000;
 constexpr int ColumnListCharacters[] = {24, 16, 8};
 
@@ -92,7 +93,7 @@ frmSQLQueryBuilder::frmSQLQueryBuilder(const QString& sql)
     layOut();
     const QSize stored(WidthSetting.read() / TwipsPerPixel, HeightSetting.read() / TwipsPerPixel);
     resize(stored.boundedTo(screen()->availableSize()).expandedTo(minimumSizeHint()));
-    tbrMain->button(QueryCommand::ColumnsOnly)->setChecked(ColumnsOnlySetting.read() == 1);
+    tbrMain->button(QueryCommand::ColumnsOnly)->setChecked(ColumnsOnlySetting.number() == 1);
 
     setUpMemo();
     SetMemoText(txtSQL, sql);
@@ -135,6 +136,10 @@ void frmSQLQueryBuilder::setUpMemo() {
         return LeadingNumber(ReadHostEditorSetting(EditorSection, name, fallback));
     };
     txtSQL->setGutterWidth(RoundHalfEven(number("GutterWidth", "34")));
+    // Where that face is not installed, the nearest sans serif stands in.
+    QFont lineNumbers(LineNumberFace, LineNumberPoints);
+    lineNumbers.setStyleHint(QFont::SansSerif);
+    txtSQL->setLineNumberFont(lineNumbers);
     txtSQL->setTextFont(ReadHostEditorSetting(EditorSection, "FontName", "Courier New"),
                         number("FontSize", "10"));
     if (const ColorValue color = RoundHalfEven(number("BGColor", "-1")); color != SystemWindowColor)

@@ -172,6 +172,18 @@ TEST_F(QueryBuilder, WritesCodeOnlyForTextThatHasRun) {
         EXPECT_THAT(document(), Has(part));
 }
 
+TEST_F(QueryBuilder, TheColumnsOnlyButtonStartsDownOnlyForExactlyOne) {
+    const struct {
+        const char* stored;
+        bool down;
+    } cases[] = {{"1", true}, {"1.0", true}, {"0.6", false}, {"1.4", false}, {"0", false}, {"x", false}};
+    for (const auto& c : cases) {
+        setSetting("ColumnsOnly", c.stored);
+        build("", [&](FormDriver& form) { EXPECT_EQ(form.isChecked("ColumnsOnly"), c.down) << c.stored; });
+        EXPECT_EQ(setting("ColumnsOnly"), c.down ? "1" : "0") << c.stored;
+    }
+}
+
 TEST_F(QueryBuilder, WritesJScriptIntoAnOpenServerBlockAndCfmlForTheNamedSource) {
     ASSERT_TRUE(HostSettings::write("Tables", "QuickTableTableAttributes", " "));
     const auto saveAs = [](const char* output) {
@@ -236,6 +248,8 @@ TEST_F(QueryBuilder, TheMemoLooksLikeTheHostsEditorAndColorsTheSql) {
     build("«select selected, [from] /* one\nfrom */ 'a--b' from -- 'x»", [&](FormDriver& form) {
         const auto* memo = form.find<QPlainTextEdit>("txtSQL");
         EXPECT_EQ(form.find("gutter")->width(), 50);
+        EXPECT_EQ(form.find("gutter")->font().family(), "Small Fonts");
+        EXPECT_EQ(form.find("gutter")->font().pointSize(), 6);
         EXPECT_EQ(memo->font().pointSize(), 14);
         EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(64, 0, 0));
         QStringList colored;
