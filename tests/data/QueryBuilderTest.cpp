@@ -133,15 +133,18 @@ TEST_F(QueryBuilder, RunsAStatementOnceAndKeepsTheRowsOfTheLastGoodRun) {
 }
 
 TEST_F(QueryBuilder, ListsTheRightColumnsAfterAQueryHasDroppedATable) {
-    connectTo(MakeSqliteDatabase(folder.path("a.db"),
-                                 {"CREATE TABLE a (x)", "CREATE TABLE b (y)", "CREATE TABLE c (z)"}));
+    connectTo(
+        MakeSqliteDatabase(folder.path("a.db"), {"CREATE TABLE a (x)", "CREATE TABLE b (y)",
+                                                 "CREATE TABLE c (z)", R"(CREATE TABLE "trail  " (t))"}));
     build("", [&](FormDriver& form) {
         Reopen(form, Tables);
         Execute(form, "DROP TABLE a");
         user.takeMessages();
         Click(form, "b");
         EXPECT_THAT(form.items("lvwColumns"), ElementsAre(Has("*"), Has("y|")));
-        EXPECT_THAT(Reopen(form, Tables), ElementsAre("b", "c"));
+        EXPECT_THAT(Reopen(form, Tables), ElementsAre("b", "c", "trail  "));
+        Click(form, "trail  ");
+        EXPECT_THAT(form.items("lvwColumns"), ElementsAre(Has("*"), Has("t|")));
     });
 }
 
