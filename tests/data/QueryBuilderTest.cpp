@@ -132,6 +132,30 @@ TEST_F(QueryBuilder, RunsAStatementOnceAndKeepsTheRowsOfTheLastGoodRun) {
     EXPECT_EQ(document(), "");
 }
 
+TEST_F(QueryBuilder, CutsALongValueBetweenTwoCharacters) {
+    // Runs of "a" that bring each kind of character across the place of the cut.
+    QStringList values;
+    for (const QString character : {"é", "€", "😀"})
+        for (int run = 990; run <= 997; ++run)
+            values << QString("SELECT replace(hex(zeroblob(%1)), '00', 'a') || replace(hex(zeroblob(400)), "
+                              "'00', '%2')")
+                          .arg(run)
+                          .arg(character);
+    build("", [&](FormDriver& form) {
+        Execute(form, values.join(" UNION ALL "));
+        const QStringList cells = form.items("grdResults");
+        ASSERT_EQ(cells.size(), values.size());
+        for (const QString& cell : cells) {
+            const QString kept = cell.chopped(1);
+            EXPECT_TRUE(cell.endsWith(u'…')) << cell;
+            EXPECT_TRUE(kept.isValidUtf16()) << cell;
+            EXPECT_THAT(kept.toUtf8().size(), testing::AllOf(testing::Ge(994), testing::Le(997))) << cell;
+            EXPECT_EQ(kept.count(u'\uFFFD'), 0) << cell;
+            EXPECT_TRUE(kept.startsWith(QString(990, u'a'))) << cell;
+        }
+    });
+}
+
 TEST_F(QueryBuilder, ListsTheRightColumnsAfterAQueryHasDroppedATable) {
     connectTo(
         MakeSqliteDatabase(folder.path("a.db"), {"CREATE TABLE a (x)", "CREATE TABLE b (y)",
