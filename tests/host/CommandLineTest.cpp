@@ -1,6 +1,8 @@
+#include "platform/utility/Files.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Programs.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -12,6 +14,30 @@ TEST(CommandLine, ListsTheMembersWithoutADisplay) {
     EXPECT_EQ(run.output.count('\n'), 25);
     EXPECT_THAT(run.output, Has("\nSQLQueryBuilder\tSQL Query Builder\tData Wizard\t1.00.0256\n"));
     EXPECT_TRUE(QFileInfo::exists(folder.path("new/registry.ini")));
+}
+
+TEST(CommandLine, StartsAtOnceWithOthersOnAFreshFolder) {
+    constexpr int Rounds = 4;
+    constexpr int Starts = 8;
+    for (int round = 0; round < Rounds; ++round) {
+        const TempFolder folder;
+        std::vector<std::unique_ptr<QProcess>> programs;
+        for (int start = 0; start < Starts; ++start)
+            programs.push_back(StartHexlume({"--list", "--config", folder.path("new")}));
+        for (const auto& program : programs) {
+            const ProgramRun run = EndOf(*program);
+            EXPECT_EQ(run.status, 0) << run.errors.data();
+        }
+        // Each first-start file is there whole, and no part of one is left beside it.
+        const QString shared = QCoreApplication::applicationDirPath() + "/../share/hexlume/";
+        for (const auto& [copy, source] : {std::pair{"new/syntax.dat", "config/syntax.dat"},
+                                           {"new/Sample.db", "config/Sample.db"},
+                                           {"new/program/Parsers/SQL.par", "program/Parsers/SQL.par"}})
+            EXPECT_EQ(folder.read(copy), ReadFile(shared + source).valueOr({})) << copy;
+        for (const char* subfolder : {"new", "new/program/Parsers"})
+            for (const QString& name : QDir(folder.path(subfolder)).entryList(QDir::Hidden | QDir::Files))
+                EXPECT_FALSE(name.startsWith(u'.')) << subfolder << "/" << name;
+    }
 }
 
 TEST(CommandLine, SaysInOneLineWhatIsWrong) {
