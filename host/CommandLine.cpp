@@ -17,7 +17,8 @@ hexlume --member ID [OPTIONS] [FILE...]  one member, without the editor window
 
 With --member the files are the open documents, the last being the current one. They are never
 changed: afterwards the current document goes to standard output.
-Exit status: 0 when the member ran, 1 when it was refused or cancelled, 2 for a wrong command line.
+Exit status: 0 when the member ran, 1 when it was refused or cancelled, 2 for a wrong command line,
+and 128 plus the signal's number for SIGINT or SIGTERM.
 )";
 
 Result<CommandLine> ParseCommandLine(const QStringList& arguments) {

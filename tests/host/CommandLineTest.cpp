@@ -2,8 +2,11 @@
 #include "tests/support/Printers.h"
 #include "tests/support/Programs.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+
+#include <csignal>
 
 namespace {
 
@@ -37,6 +40,36 @@ TEST(CommandLine, StartsAtOnceWithOthersOnAFreshFolder) {
         for (const char* subfolder : {"new", "new/program/Parsers"})
             for (const QString& name : QDir(folder.path(subfolder)).entryList(QDir::Hidden | QDir::Files))
                 EXPECT_FALSE(name.startsWith(u'.')) << subfolder << "/" << name;
+    }
+}
+
+TEST(CommandLine, EndsOnSigtermOrSigintAsANormalExitDoes) {
+    // Early, while the program starts; and late, when its window waits for the user.
+    const QStringList editor{SourceFile("samples/site/index.html")};
+    const QStringList wizard = QStringList{"--member", "TableWizard"} + editor;
+    const struct {
+        int signal;
+        int milliseconds;
+        const QStringList& arguments;
+    } cases[] = {{SIGTERM, 0, editor}, {SIGINT, 0, editor}, {SIGTERM, 1500, editor}, {SIGINT, 1500, wizard}};
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        ASSERT_TRUE(QDir().mkpath(folder.path("tmp")));
+        const auto runtimeFolders = [&] {
+            return QDir(folder.path("tmp")).entryList({"hexlume-runtime-*"}, QDir::Dirs);
+        };
+        const auto program = StartHexlume(
+            c.arguments + QStringList{"--config", folder.path("config")},
+            {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_RUNTIME_DIR", ""}, {"TMPDIR", folder.path("tmp")}});
+        // The program makes its runtime folder once it listens for the signals.
+        ASSERT_TRUE(WaitUntil([&] { return !runtimeFolders().isEmpty(); }));
+        QDeadlineTimer settled(c.milliseconds);
+        WaitUntil([&] { return settled.hasExpired(); });
+        ASSERT_EQ(kill(static_cast<pid_t>(program->processId()), c.signal), 0);
+        const ProgramRun run = EndOf(*program);
+        EXPECT_EQ(run.status, 128 + c.signal) << c.arguments.join(u' ').toStdString();
+        EXPECT_THAT(runtimeFolders(), testing::IsEmpty());
+        EXPECT_EQ(run.output, "");
     }
 }
 
