@@ -73,6 +73,20 @@ TEST(CommandLine, EndsOnSigtermOrSigintAsANormalExitDoes) {
     }
 }
 
+TEST(CommandLine, ExitsWithWhatTheMemberReturned) {
+    const QString page = SourceFile("samples/site/visit.html");
+    const QByteArray bytes = ReadFile(page).valueOr({});
+    // A question answered No leaves the document alone, and the member still returns True.
+    const ProgramRun declined = RunHexlume({"--member", "Compress", page});
+    EXPECT_EQ(declined.status, 0) << declined.errors.data();
+    EXPECT_THAT(declined.errors, Has("Do you still wish to compress this document?"));
+    EXPECT_EQ(declined.output, bytes);
+    const ProgramRun refused = RunHexlume({"--member", "Compress"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(RunHexlume({"--help"}).output,
+                Has("Most members return True also when\na question is answered No"));
+}
+
 TEST(CommandLine, SaysInOneLineWhatIsWrong) {
     const QString page = SourceFile("samples/site/index.html");
     const struct {
