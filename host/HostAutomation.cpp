@@ -97,6 +97,20 @@ Members DocumentMembers(Workspace& workspace) {
     };
 }
 
+/// The address of a file as a page in `folder` sees it, when the file lies in that folder, also by another
+/// road of links.
+std::optional<QString> AddressInFolder(const QString& path, const QString& folder) {
+    if (folder.isEmpty())
+        return std::nullopt;
+    if (path.startsWith(folder))
+        return RelativeWebPath(path, folder);
+    const QString realPath = QFileInfo(path).canonicalFilePath();
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    if (realPath.isEmpty() || realFolder.isEmpty() || !realPath.startsWith(AsFolder(realFolder)))
+        return std::nullopt;
+    return RelativeWebPath(realPath, AsFolder(realFolder));
+}
+
 Members PathMembers(const Projects& projects) {
     return {
         {"Plugin_ConfigPath", [] { return ConfigFolder(); }},
@@ -113,8 +127,11 @@ Members PathMembers(const Projects& projects) {
          [&](const QString& path, const QString& base) {
              if (!path.startsWith(u'/') || path.startsWith("//"))  // no file's path, but an address already
                  return path;
-             // A page that has no folder yet will most likely be saved in the project's.
-             return RelativeWebPath(path, base.isEmpty() ? GetFolder(projects.current()) : base);
+             if (!base.isEmpty())
+                 return RelativeWebPath(path, base);
+             // A page that has no folder yet will most likely be saved in the project's, and the address of a
+             // file there must still lead to it once the site is published. Any other file is named in full.
+             return AddressInFolder(path, GetFolder(projects.current())).value_or(RelativeWebPath(path, {}));
          }},
         // This editor has no preview of its own to point at the file.
         {"Plugin_SetNewHXTempLocation", [](const QString&) {}},
