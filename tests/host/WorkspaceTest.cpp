@@ -218,9 +218,19 @@ TEST_F(HostState, AWebPathWithNoBaseStartsFromTheProjectsFolderWhereTheFileIsInI
 }
 
 TEST_F(HostState, TheUrlHistoryHasTheLatestFirstAndEachOnce) {
-    for (const char* url : {"a", "b, c", "", "x;y", "a"})
+    ASSERT_TRUE(HostSettings::write("History", "URLs", "old;older"));  // as an earlier version kept it
+    for (const char* url : {"a", "b, c", "", "http://x/a;jsessionid=1", "a", "two\nlines", ";"})
         EXPECT_TRUE(HostSettings::addToUrlHistory(url));
-    EXPECT_EQ(HostSettings::urlHistory(), "a;b, c");
+    // A plug-in takes the history apart at ";" and gets each address whole, also one that holds ";".
+    const LateBound host(hostObject());
+    QStringList urls;
+    for (QVariantList list{host.get<QString>(u"Plugin_GetMRURLs").valueOr({}), ";"};
+         !list[0].toString().isEmpty();)
+        urls << host.exchange<QString>(u"Plugin_PopItem", list).valueOr("(failed)");
+    EXPECT_THAT(urls, testing::ElementsAre(";", "a", "http://x/a;jsessionid=1", "b, c", "old", "older"));
+    // Other lists are taken apart at every delimiter.
+    QVariantList other{"a;jsessionid=1;b", ";"};
+    EXPECT_EQ(host.exchange<QString>(u"Plugin_PopItem", other).valueOr({}), "a");
 }
 
 }  // namespace
