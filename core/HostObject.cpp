@@ -182,7 +182,9 @@ ColorChooserParams HostObject::Plugin_GetColorChooserParams(const ColorChooserPa
     QVariantList values{kept.palette, kept.title, kept.customSlot};
     if (!m_object.exchange<std::monostate>(u"Plugin_GetColorChooserParams", values))
         return kept;
-    return {values[0].toInt(), values[1].toString(), values[2].toInt()};
+    // Each value that the host wrote in a kind that is no number, or no text, stays as it was.
+    return {Coerce<int>(values[0]).value_or(kept.palette), Coerce<QString>(values[1]).value_or(kept.title),
+            Coerce<int>(values[2]).value_or(kept.customSlot)};
 }
 
 void HostObject::Plugin_SetColorChooserParams(const ColorChooserParams& params) const {

@@ -15,13 +15,13 @@ Status CheckStart(const MemberRun& run, bool initialized) {
         return Failure{"This plugin member must first be initialized."};
     if (run.host.Plugin_Name() != "Hexlume")
         return Failure{"This plugin is only to be used by Hexlume."};
-    if (const int version = run.host.Plugin_InterfaceVersion(); version < PluginInterfaceVersion)
+    if (run.host.Plugin_InterfaceVersion() < PluginInterfaceVersion)
         return Failure{
             QString("This plugin uses an interface version (%1) newer than that found in your version of "
                     "Hexlume (%2) and is therefore incompatible.  Please go to the Hexlume web site (%3) "
                     "and download the latest version of Hexlume to fix this problem.")
                 .arg(PluginInterfaceVersion)
-                .arg(version)
+                .arg(run.host.Plugin_InterfaceVersion())  // asked once more, as the host may have changed
                 .arg(BuildSettings::ProductUrl)};
     if (run.host.Plugin_DocumentCount() == 0 && run.member.RequiresDocument)
         return Failure{"This plugin cannot be run unless a document is open in Hexlume."};

@@ -7,16 +7,30 @@
 
 namespace {
 
-enum GridColumn { ColumnName = 0, TableName = 2, Output = 3 };
 constexpr int LongestText = 100;
 
+/// The grid's columns, in order: a column with a check box, or one whose box offers values.
+constexpr struct {
+    const char* caption;
+    std::initializer_list<const char*> offered;
+    bool isCheck = false;
+} Fields[] = {
+    {"Column", {"Field1", "Field2"}},
+    {"Alias", {}},
+    {"Table", {"Table1", "Table2"}},
+    {"Output", {}, true},
+    {"Sort Type", {}},
+    {"Sort Order", {}},
+};
+
 QStringList OfferedValues(int column) {
-    switch (column) {
-    case ColumnName: return {"Field1", "Field2"};
-    case TableName: return {"Table1", "Table2"};
-    default: return {};
-    }
+    QStringList values;
+    for (const char* value : Fields[column].offered)
+        values << value;
+    return values;
 }
+
+bool IsCheck(int column) { return Fields[column].isCheck; }
 
 class DropDownDelegate : public QStyledItemDelegate {
 public:
@@ -36,9 +50,11 @@ public:
 }  // namespace
 
 ColumnGrid::ColumnGrid() {
-    const QStringList fields{"Column", "Alias", "Table", "Output", "Sort Type", "Sort Order"};
-    setColumnCount(static_cast<int>(fields.size()));
-    setHorizontalHeaderLabels(fields);
+    QStringList captions;
+    for (const auto& field : Fields)
+        captions << field.caption;
+    setColumnCount(static_cast<int>(captions.size()));
+    setHorizontalHeaderLabels(captions);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->hide();
@@ -47,7 +63,7 @@ ColumnGrid::ColumnGrid() {
     AddNew();
 
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (column != Output)
+        if (!IsCheck(column))
             editItem(item(row, column));
     });
     connect(this, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* cell) {
@@ -61,7 +77,7 @@ void ColumnGrid::AddNew() {
     insertRow(row);
     for (int column = 0; column < columnCount(); ++column) {
         auto* cell = new QTableWidgetItem;
-        if (column == Output) {
+        if (IsCheck(column)) {
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             cell->setCheckState(Qt::Unchecked);
         }

@@ -2,6 +2,8 @@
 
 #include "platform/utility/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 using Parameters = QList<ConnectionParameter>;
@@ -14,7 +16,20 @@ ConnectionParameter Specific(const QString& name, const QStringList& offeredValu
     return {.name = name, .offeredValues = offeredValues, .category = "Provider-Specific Parameters"};
 }
 
+/// The providers, in the order of their list.
+constexpr struct {
+    DATA_PROVIDERS provider;
+    const char* name;
+} Providers[] = {
+    {DP_ODBC_DSN, "ODBC Database (Use DSN)"}, {DP_ODBC_FILEDSN, "ODBC Database (Use FileDSN)"},
+    {DP_ODBC, "ODBC Database (No DSN)"},      {DP_JET, "Microsoft Jet Database"},
+    {DP_SQL_SERVER, "Microsoft SQL Server"},  {DP_SQL_SERVER_SQLDMO, "Microsoft SQL Server 7.0 or Higher"},
+    {DP_ORACLE, "Oracle Database"},
+};
+
+/// The drivers, in the order of their list.
 struct Driver {
+    ODBC_DRIVERS driver;
     QString name;
     QString odbcName;
     Parameters parameters;
@@ -22,19 +37,28 @@ struct Driver {
 
 QList<Driver> Drivers() {
     return {
-        {"Microsoft Access (*.mdb)", "{Microsoft Access Driver (*.mdb)}", {File("DBQ")}},
-        {"SQL Server", "{SQL Server}", {{.name = "SERVER", .offeredValues = {"(Local)"}}}},
-        {"Oracle", "{Microsoft ODBC for Oracle}", {{.name = "SERVER"}}},
-        {"Microsoft Excel (*.xls)", "{Microsoft Excel Driver (*.xls)}", {{"DriverID", "278"}, File("DBQ")}},
-        {"Microsoft Excel 97 (*.xls)",
+        {OD_ACCESS, "Microsoft Access (*.mdb)", "{Microsoft Access Driver (*.mdb)}", {File("DBQ")}},
+        {OD_SQL_SERVER, "SQL Server", "{SQL Server}", {{.name = "SERVER", .offeredValues = {"(Local)"}}}},
+        {OD_ORACLE, "Oracle", "{Microsoft ODBC for Oracle}", {{.name = "SERVER"}}},
+        {OD_EXCEL,
+         "Microsoft Excel (*.xls)",
+         "{Microsoft Excel Driver (*.xls)}",
+         {{"DriverID", "278"}, File("DBQ")}},
+        {OD_EXCEL_97,
+         "Microsoft Excel 97 (*.xls)",
          "{Microsoft Excel Driver (*.xls)}",
          {{"DriverID", "790"}, File("DBQ")}},
-        {"Paradox (*.db)", "{Microsoft Paradox Driver (*.db)}", {{"DriverID", "26"}, Folder("DBQ")}},
-        {"Text (*.txt;*.csv)", "{Microsoft Text Driver (*.txt;*.csv)}", {Folder("DefaultDir")}},
-        {"Microsoft Visual FoxPro (with a database container) (*.dbc)",
+        {OD_PARADOX,
+         "Paradox (*.db)",
+         "{Microsoft Paradox Driver (*.db)}",
+         {{"DriverID", "26"}, Folder("DBQ")}},
+        {OD_TEXT, "Text (*.txt;*.csv)", "{Microsoft Text Driver (*.txt;*.csv)}", {Folder("DefaultDir")}},
+        {OD_VISUAL_FOXPRO,
+         "Microsoft Visual FoxPro (with a database container) (*.dbc)",
          "{Microsoft Visual FoxPro Driver}",
          {{"SourceType", "DBC"}, File("SourceDb")}},
-        {"Microsoft Visual FoxPro (without a database container) (*.dbf)",
+        {OD_VISUAL_FOXPRO_NODBC,
+         "Microsoft Visual FoxPro (without a database container) (*.dbf)",
          "{Microsoft Visual FoxPro Driver}",
          {{"SourceType", "DBF"}, Folder("SourceDb")}},
     };
@@ -115,9 +139,14 @@ QString LoginHelp(const QString& text, const QString& jetDefault, DATA_PROVIDERS
 }  // namespace
 
 QStringList ProviderNames() {
-    return {"ODBC Database (Use DSN)", "ODBC Database (Use FileDSN)", "ODBC Database (No DSN)",
-            "Microsoft Jet Database",  "Microsoft SQL Server",        "Microsoft SQL Server 7.0 or Higher",
-            "Oracle Database"};
+    QStringList names;
+    for (const auto& row : Providers)
+        names << row.name;
+    return names;
+}
+
+DATA_PROVIDERS ProviderAt(int row) {
+    return row >= 0 && row < std::ssize(Providers) ? Providers[row].provider : DP_ODBC_DSN;
 }
 
 QStringList DriverNames() {
@@ -126,6 +155,8 @@ QStringList DriverNames() {
         names << driver.name;
     return names;
 }
+
+ODBC_DRIVERS DriverAt(int row) { return Drivers().value(row, {.driver = OD_NONE}).driver; }
 
 QString ProviderFeatures(DATA_PROVIDERS provider) {
     QStringList lines{"Tables: Enumeration", "Table Columns: Enumeration", "Stored Procedures: Enumeration"};
@@ -144,8 +175,11 @@ QList<ConnectionParameter> ParameterSet(DATA_PROVIDERS provider, ODBC_DRIVERS dr
     case DP_ODBC_DSN: return OdbcSet({{.name = "DSN"}});
     case DP_ODBC_FILEDSN: return OdbcSet({File("FileDSN")});
     case DP_ODBC: {
-        const Driver chosen = Drivers().value(driver - OD_ACCESS);
-        return OdbcSet(chosen.parameters) << ConnectionParameter{"DRIVER", chosen.odbcName};
+        const QList<Driver> drivers = Drivers();
+        const auto chosen = std::ranges::find(drivers, driver, &Driver::driver);
+        if (chosen == drivers.end())
+            return OdbcSet({}) << ConnectionParameter{"DRIVER"};
+        return OdbcSet(chosen->parameters) << ConnectionParameter{"DRIVER", chosen->odbcName};
     }
     case DP_JET:
         return {

@@ -16,10 +16,12 @@ struct ConnectionParameter {
     QString category = "General Parameters";
 };
 
-/// In the order of DATA_PROVIDERS.
+/// The names for the list of providers, and the provider of a row of that list.
 QStringList ProviderNames();
-/// In the order of ODBC_DRIVERS, from OD_ACCESS on.
+DATA_PROVIDERS ProviderAt(int row);
+/// The names for the list of ODBC drivers, and the driver of a row of that list; OD_NONE for no row.
 QStringList DriverNames();
+ODBC_DRIVERS DriverAt(int row);
 
 /// One feature on each line.
 QString ProviderFeatures(DATA_PROVIDERS provider);

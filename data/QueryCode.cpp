@@ -27,9 +27,10 @@ constexpr AspLanguage VBScript{
     },
 };
 
+// In JScript a Null joined to a text gives "null", so it is tested for first.
 constexpr AspLanguage JScript{
     uR"js(Response.Write("<TH>{column}</TH>\n");)js",
-    uR"js(Response.Write("<TD>" + Server.HTMLEncode(oRS("{column}") + "") + "</TD>\n");)js",
+    uR"js(Response.Write("<TD>" + Server.HTMLEncode(oRS("{column}").Value == null ? "" : oRS("{column}").Value + "") + "</TD>\n");)js",
     uR"(" + ")",
     // Not EscapeJavaScript, which lets a server block through.
     [](QStringView text) {

@@ -11,12 +11,24 @@ constexpr int WidestColumnCharacters = 50;
 constexpr int RowsMeasured = 50;
 constexpr int RowPadding = 6;
 
+constexpr qsizetype EllipsisBytes = 3;  // in UTF-8
+constexpr qsizetype LongestCharacterBytes = 4;
+
+bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 QString ShownText(QByteArrayView value, bool binary) {
-    const QByteArrayView start = value.first(std::min(value.size(), MostBytesShown));
-    const QString text = binary ? "0x" + QString::fromLatin1(start.toByteArray().toHex().toUpper())
-                                : QString::fromUtf8(start).replace("\r\n", " ").replace(u'\n', u' ');
-    // The cut may have split the last character.
-    return start.size() < value.size() ? text.chopped(3) + u'…' : text;
+    if (binary) {
+        const QByteArrayView start = value.first(std::min(value.size(), MostBytesShown));
+        const QString digits = "0x" + QString::fromLatin1(start.toByteArray().toHex().toUpper());
+        return start.size() < value.size() ? digits.chopped(EllipsisBytes) + u'…' : digits;
+    }
+    const bool isCut = value.size() > MostBytesShown;
+    // The cut leaves room for the ellipsis and falls between two characters, never inside one.
+    qsizetype end = isCut ? MostBytesShown - EllipsisBytes : value.size();
+    for (qsizetype back = 1; isCut && back < LongestCharacterBytes && IsContinuationByte(value[end]); ++back)
+        --end;
+    const QString text = QString::fromUtf8(value.first(end)).replace("\r\n", " ").replace(u'\n', u' ');
+    return isCut ? text + u'…' : text;
 }
 
 }  // namespace

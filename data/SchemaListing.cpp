@@ -29,14 +29,20 @@ Failure DatabaseFailure(const QString& reason) {
     return {"An error occurred while attempting to connect to the database.\r\n\r\n" + reason};
 }
 
+/// A row and a node show a table differently: the row trims what the node keeps.
+struct ShownNames {
+    QString row;
+    QString node;
+};
+
 /// Where the two back ends differ.
 struct BackEnd {
     Result<Catalog> (*open)(const QString& connectionString);
     bool tablesIncludeViews;
     bool listsViewColumns;
     bool reportsFailedCount;
-    /// Empty for one that is left out.
-    QString (*shownName)(const Table& table, SchemaKind kind);
+    /// Nothing for one that is left out.
+    std::optional<ShownNames> (*shownNames)(const Table& table, SchemaKind kind);
     QStringList (*cells)(const Column& column);
 };
 
@@ -66,9 +72,12 @@ Result<Catalog> Open(const QString& connectionString) {
     return database;
 }
 
-QString ShownName(const Table& table, SchemaKind kind) {
-    const bool listed = !table.SystemObject() && (kind == SchemaKind::Views || table.Type == "TABLE");
-    return listed ? Trim(table.Owner) + u'.' + Trim(table.Name) : QString();
+std::optional<ShownNames> Names(const Table& table, SchemaKind kind) {
+    if (table.SystemObject() || (kind != SchemaKind::Views && table.Type != "TABLE"))
+        return std::nullopt;
+    const QString owner = Trim(table.Owner) + u'.';
+    return ShownNames{owner + Trim(table.Name),
+                      owner + (kind == SchemaKind::Views ? Trim(table.Name) : table.Name)};
 }
 
 QStringList Cells(const Column& column) {
@@ -83,7 +92,7 @@ constexpr BackEnd backEnd{.open = Open,
                           .tablesIncludeViews = false,
                           .listsViewColumns = true,
                           .reportsFailedCount = true,
-                          .shownName = ShownName,
+                          .shownNames = Names,
                           .cells = Cells};
 
 }  // namespace SqlDmo
@@ -97,8 +106,11 @@ Result<Catalog> Open(const QString& connectionString) {
     return Catalog(std::move(*connection));
 }
 
-QString ShownName(const Table& table, SchemaKind kind) {
-    return table.Type == (kind == SchemaKind::Views ? "VIEW" : "TABLE") ? Trim(table.Name) : QString();
+std::optional<ShownNames> Names(const Table& table, SchemaKind kind) {
+    const bool views = kind == SchemaKind::Views;
+    if (IsBlank(table.Name) || table.Type != (views ? "VIEW" : "TABLE"))
+        return std::nullopt;
+    return ShownNames{views ? table.Name : Trim(table.Name), table.Name};
 }
 
 QStringList Cells(const Column& column) {
@@ -111,7 +123,7 @@ constexpr BackEnd backEnd{.open = Open,
                           .tablesIncludeViews = true,
                           .listsViewColumns = false,
                           .reportsFailedCount = false,
-                          .shownName = ShownName,
+                          .shownNames = Names,
                           .cells = Cells};
 
 }  // namespace Adox
@@ -129,13 +141,15 @@ Result<SchemaListing> ListTables(const BackEnd& backEnd, const std::shared_ptr<C
     const auto item = [=, kind = request.kind,
                        all = *tables](qsizetype position) -> std::optional<SchemaItem> {
         const Table& table = all[position];
-        const QString name = backEnd.shownName(table, kind);
-        if (name.isEmpty())
+        const auto names = backEnd.shownNames(table, kind);
+        if (!names)
             return std::nullopt;
         const Result<qsizetype> columns = counts ? catalog->ColumnCount(table) : Failure{};
-        return SchemaItem{{name, views ? "View" : "Table", columns ? QString::number(*columns) : "(Unknown)"},
-                          views ? "dbview" : "dbtable",
-                          {table.Owner, table.Name}};
+        return SchemaItem{
+            {names->row, views ? "View" : "Table", columns ? QString::number(*columns) : "(Unknown)"},
+            views ? "dbview" : "dbtable",
+            {table.Owner, table.Name},
+            names->node};
     };
     return SchemaListing{.count = tables->size(), .item = item};
 }

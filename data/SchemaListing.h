@@ -19,6 +19,7 @@ struct SchemaItem {
     QStringList cells;  // its name; then its type and its column count, or its type, size and attributes
     QString picture;
     Ado::TableName table;  // of a table or a view
+    QString node;          // the text of a table's or a view's node in a tree
 };
 
 /// Keeps its connection open for as long as it lives.

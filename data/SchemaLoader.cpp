@@ -76,7 +76,7 @@ void ForEachSchemaItem(const SchemaListing& listing, SchemaKind kind,
 void LoadSchemaItems(QTreeWidgetItem* ParentNode, SchemaKind kind, const NVImageList& Images) {
     QList<QTreeWidgetItem*> nodes;
     const bool supported = Load({.kind = kind, .countsColumns = false}, [&](const SchemaItem& item) {
-        nodes << NewNode(item.cells.first(), Images.icon(item.picture));
+        nodes << NewNode(item.node, Images.icon(item.picture));
         nodes.last()->setData(0, OwnerRole, item.table.Owner);
         nodes.last()->setData(0, NameRole, item.table.Name);
     });

@@ -154,7 +154,7 @@ void frmConnectionWiz::connectControls() {
 }
 
 ODBC_DRIVERS frmConnectionWiz::driver() const {
-    return provider() == DP_ODBC ? static_cast<ODBC_DRIVERS>(OD_ACCESS + lstDriver->currentRow()) : OD_NONE;
+    return provider() == DP_ODBC ? DriverAt(lstDriver->currentRow()) : OD_NONE;
 }
 
 void frmConnectionWiz::next() {

@@ -22,7 +22,7 @@ private:
     void finish() override;
     void unload() override;
 
-    DATA_PROVIDERS provider() const { return static_cast<DATA_PROVIDERS>(lstProvider->currentRow()); }
+    DATA_PROVIDERS provider() const { return ProviderAt(lstProvider->currentRow()); }
     /// OD_NONE for a provider that takes no driver.
     ODBC_DRIVERS driver() const;
     bool checkProviderPage();

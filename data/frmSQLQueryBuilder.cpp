@@ -21,9 +21,8 @@ struct Setting {
     const char* key;
     int fallback;
 
-    int read() const {
-        return RoundHalfEven(LeadingNumber(Host().Plugin_GetRegEntry(key, QString::number(fallback))));
-    }
+    double number() const { return LeadingNumber(Host().Plugin_GetRegEntry(key, QString::number(fallback))); }
+    int read() const { return RoundHalfEven(number()); }
     void write(int value) const { Host().Plugin_SaveRegEntry(key, QString::number(value)); }
 };
 
@@ -39,8 +38,9 @@ constexpr Setting ColumnsOnlySetting{"ColumnsOnly", 1};
 enum HostSection { TableSection = 2002, EditorSection = 2003 };
 
 constexpr int SystemWindowColor = -1;
+constexpr char LineNumberFace[] = "Small Fonts";
+constexpr int LineNumberPoints = 6;
 constexpr int QueryNumbers = 10'000;
-constexpr int ColumnListCharacters[] = {24, 16, 8};
 
 QString ReadHostEditorSetting(HostSection section, const QString& name, const QString& fallback) {
     return RegReadString(R"(Software\Norvane Software\Hexlume\)" + Host().Plugin_LoadResString(section), name,
@@ -92,7 +92,7 @@ frmSQLQueryBuilder::frmSQLQueryBuilder(const QString& sql)
     layOut();
     const QSize stored(WidthSetting.read() / TwipsPerPixel, HeightSetting.read() / TwipsPerPixel);
     resize(stored.boundedTo(screen()->availableSize()).expandedTo(minimumSizeHint()));
-    tbrMain->button(QueryCommand::ColumnsOnly)->setChecked(ColumnsOnlySetting.read() == 1);
+    tbrMain->button(QueryCommand::ColumnsOnly)->setChecked(ColumnsOnlySetting.number() == 1);
 
     setUpMemo();
     SetMemoText(txtSQL, sql);
@@ -113,8 +113,6 @@ void frmSQLQueryBuilder::layOut() {
     // The height that the window gains goes to the results.
     m_cSplit1->setStretchFactor(1, 1);
     m_cSplit2->setStretchFactor(1, 1);
-    for (int column = 0; column < std::ssize(ColumnListCharacters); ++column)
-        lvwColumns->setColumnWidth(column, CharactersWide(this, ColumnListCharacters[column]));
 
     auto* sbStatusBar = Named<QStatusBar>("sbStatusBar");
     QLabel* connection = Label("sbStatusBar(1)", "Connection: " + Host().Plugin_CurrentDataName());
@@ -135,6 +133,10 @@ void frmSQLQueryBuilder::setUpMemo() {
         return LeadingNumber(ReadHostEditorSetting(EditorSection, name, fallback));
     };
     txtSQL->setGutterWidth(RoundHalfEven(number("GutterWidth", "34")));
+    // Where that face is not installed, the nearest sans serif stands in.
+    QFont lineNumbers(LineNumberFace, LineNumberPoints);
+    lineNumbers.setStyleHint(QFont::SansSerif);
+    txtSQL->setLineNumberFont(lineNumbers);
     txtSQL->setTextFont(ReadHostEditorSetting(EditorSection, "FontName", "Courier New"),
                         number("FontSize", "10"));
     if (const ColorValue color = RoundHalfEven(number("BGColor", "-1")); color != SystemWindowColor)
@@ -152,13 +154,16 @@ void frmSQLQueryBuilder::openConnection() {
 }
 
 void frmSQLQueryBuilder::connectControls() {
-    tvwTables->NodeClick = [this](const QTreeWidgetItem* node) { listColumns(node); };
+    tvwTables->NodeClick = [this](const QTreeWidgetItem* node) {
+        lvwColumns->listColumns(node, tvwTables->isView(node), m_Provider);
+    };
     connect(tvwTables, &QTreeWidget::itemDoubleClicked, this, [this](const QTreeWidgetItem* node) {
         if (TableOfNode(node))
             insert(SqlTableName(node->text(0)));
     });
-    connect(lvwColumns, &QTreeWidget::itemDoubleClicked, this,
-            [this](const QTreeWidgetItem* row) { insertColumn(row->text(0)); });
+    connect(lvwColumns, &QTreeWidget::itemDoubleClicked, this, [this](const QTreeWidgetItem* row) {
+        insert(lvwColumns->insertion(row, tbrMain->isDown(QueryCommand::ColumnsOnly)));
+    });
     connect(txtSQL, &QPlainTextEdit::textChanged, this, [this] { m_bExecuted = false; });
 
     for (QWidget* control : findChildren<QWidget*>())
@@ -215,25 +220,6 @@ void frmSQLQueryBuilder::unload() {
         Split3Setting.write(RoundHalfEven(100.0 * m_cSplit3->sizes().at(0) / TotalSize(m_cSplit3)));
     }
     ColumnsOnlySetting.write(tbrMain->isDown(QueryCommand::ColumnsOnly) ? 1 : 0);
-}
-
-void frmSQLQueryBuilder::listColumns(const QTreeWidgetItem* node) {
-    lvwColumns->clear();
-    const auto table = TableOfNode(node);
-    if (!table)
-        return;
-    m_listedTable = SqlTableName(node->text(0));
-    auto* allColumns = new QTreeWidgetItem(lvwColumns, {"* (All Columns)", " ", " ", " "});
-    allColumns->setIcon(0, m_ImageList.icon("dbfield"));
-    if (!tvwTables->isView(node))
-        LoadSchemaItems(lvwColumns, SchemaKind::TableColumns, m_ImageList, *table);
-    else if (m_Provider == DP_SQL_SERVER_SQLDMO)
-        LoadSchemaItems(lvwColumns, SchemaKind::ViewColumns, m_ImageList, *table);
-}
-
-void frmSQLQueryBuilder::insertColumn(const QString& name) {
-    const QString column = SqlColumnName(name);
-    insert(tbrMain->isDown(QueryCommand::ColumnsOnly) ? column : m_listedTable + u'.' + column);
 }
 
 void frmSQLQueryBuilder::insert(const QString& text) {

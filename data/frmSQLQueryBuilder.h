@@ -3,6 +3,7 @@
 #include "core/Form.h"
 #include "core/ThreadState.h"
 #include "core/modPlugin.h"
+#include "data/ColumnList.h"
 #include "data/QueryCode.h"
 #include "data/QueryToolbar.h"
 #include "data/ResultGrid.h"
@@ -31,8 +32,6 @@ private:
     void restoreSplitters();
     void runParameter();
 
-    void listColumns(const QTreeWidgetItem* node);
-    void insertColumn(const QString& name);
     void insert(const QString& text);
 
     void runCommand(QueryCommand command);
@@ -46,7 +45,6 @@ private:
     const DATA_PROVIDERS m_Provider = Host().Plugin_CurrentDataProvider();
     const NVImageList m_ImageList = Host().Plugin_ImageListSmall();
     Result<Ado::Connection> m_Connection = Failure{"The connection is not open."};
-    QString m_listedTable;  // whose columns the list shows, as it is written in SQL
     bool m_bActivated = false;
     bool m_bExecuted = false;  // the text has run, and the grid has its columns
     bool m_running = false;
@@ -54,7 +52,7 @@ private:
     QueryToolbar* tbrMain =
         Named<QueryToolbar>("tbrMain", m_ImageList, [this](QueryCommand command) { runCommand(command); });
     SchemaTree* tvwTables;
-    QTreeWidget* lvwColumns = ListView("lvwColumns", {"Name", "Type", "Size", "Attributes"});
+    ColumnList* lvwColumns = Named<ColumnList>("lvwColumns", m_ImageList);
     SyntaxMemo* txtSQL = Named<SyntaxMemo>("txtSQL");
     ResultGrid* grdResults = Named<ResultGrid>("grdResults");
     QLabel* m_recordCount = Label("sbStatusBar(2)");

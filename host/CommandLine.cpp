@@ -17,7 +17,9 @@ hexlume --member ID [OPTIONS] [FILE...]  one member, without the editor window
 
 With --member the files are the open documents, the last being the current one. They are never
 changed: afterwards the current document goes to standard output.
-Exit status: 0 when the member ran, 1 when it was refused or cancelled, 2 for a wrong command line.
+Exit status: what the member returned, 0 for True and 1 for False. Most members return True also when
+a question is answered No or the wizard is cancelled; a start that is refused, or that could not run,
+gives 1. A wrong command line gives 2, and SIGINT or SIGTERM 128 plus the signal's number.
 )";
 
 Result<CommandLine> ParseCommandLine(const QStringList& arguments) {

@@ -97,6 +97,34 @@ Members DocumentMembers(Workspace& workspace) {
     };
 }
 
+/// An address that holds ";" comes back whole where a plug-in takes apart the URL history that it was
+/// handed: each list that it passes is then the rest of that history.
+std::optional<QString> PopHandedUrl(const QStringList& handed, QString& list, const QString& delimiter) {
+    if (delimiter != ";" ||
+        std::ranges::none_of(handed, [](const QString& url) { return url.contains(u';'); }))
+        return std::nullopt;
+    for (qsizetype first = 0; first < handed.size(); ++first)
+        if (list == handed.mid(first).join(u';')) {
+            list = handed.mid(first + 1).join(u';');
+            return handed[first];
+        }
+    return std::nullopt;
+}
+
+/// The address of a file as a page in `folder` sees it, when the file lies in that folder, also by another
+/// road of links.
+std::optional<QString> AddressInFolder(const QString& path, const QString& folder) {
+    if (folder.isEmpty())
+        return std::nullopt;
+    if (path.startsWith(folder))
+        return RelativeWebPath(path, folder);
+    const QString realPath = QFileInfo(path).canonicalFilePath();
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    if (realPath.isEmpty() || realFolder.isEmpty() || !realPath.startsWith(AsFolder(realFolder)))
+        return std::nullopt;
+    return RelativeWebPath(realPath, AsFolder(realFolder));
+}
+
 Members PathMembers(const Projects& projects) {
     return {
         {"Plugin_ConfigPath", [] { return ConfigFolder(); }},
@@ -113,8 +141,11 @@ Members PathMembers(const Projects& projects) {
          [&](const QString& path, const QString& base) {
              if (!path.startsWith(u'/') || path.startsWith("//"))  // no file's path, but an address already
                  return path;
-             // A page that has no folder yet will most likely be saved in the project's.
-             return RelativeWebPath(path, base.isEmpty() ? GetFolder(projects.current()) : base);
+             if (!base.isEmpty())
+                 return RelativeWebPath(path, base);
+             // A page that has no folder yet will most likely be saved in the project's, and the address of a
+             // file there must still lead to it once the site is published. Any other file is named in full.
+             return AddressInFolder(path, GetFolder(projects.current())).value_or(RelativeWebPath(path, {}));
          }},
         // This editor has no preview of its own to point at the file.
         {"Plugin_SetNewHXTempLocation", [](const QString&) {}},
@@ -123,6 +154,7 @@ Members PathMembers(const Projects& projects) {
 
 Members SettingMembers() {
     using namespace HostSettings;
+    const auto handed = std::make_shared<QStringList>();  // the URL history, as the plug-in last asked for it
     return {
         {"Plugin_GetRegEntry",
          [](const QString& section, const QString& key, const QString& fallback) {
@@ -149,10 +181,16 @@ Members SettingMembers() {
              const Status saved = write("ColorChooser", "Palette", QString::number(palette));
              return saved ? write("ColorChooser", "CustomSlot", QString::number(customSlot)) : saved;
          }},
-        {"Plugin_GetMRURLs", [] { return urlHistory(); }},
+        {"Plugin_GetMRURLs",
+         [handed] {
+             *handed = urlHistoryItems();
+             return handed->join(u';');
+         }},
         {"Plugin_UpdateMRURLs", [](const QString& url) { return addToUrlHistory(url); }},
         {"Plugin_PopItem",
-         [](QString& list, const QString& delimiter) {
+         [handed](QString& list, const QString& delimiter) {
+             if (auto url = PopHandedUrl(*handed, list, delimiter))
+                 return *url;
              QStringView rest = list;
              QString item = PopToken(rest, delimiter).toString();
              list = rest.toString();

@@ -38,15 +38,24 @@ Status setCustomColor(int index, ColorValue color) {
                             : write("CustomColors", QString::number(index), QString::number(color));
 }
 
-QString urlHistory() { return read("History", "URLs"); }
+// One address a line, since an address may hold ";". Before, they were joined by ";", which none of them
+// held.
+QStringList urlHistoryItems() {
+    const QString lines = read("History", "URLLines", "\n");
+    if (lines == "\n")
+        return read("History", "URLs").split(u';', Qt::SkipEmptyParts);
+    return lines.split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString urlHistory() { return urlHistoryItems().join(u';'); }
 
 Status addToUrlHistory(const QString& url) {
-    if (url.isEmpty() || url.contains(u';'))  // it would come back as two
+    if (url.isEmpty() || url.contains(u'\n'))  // no address holds a line end
         return {};
-    QStringList urls = urlHistory().split(u';', Qt::SkipEmptyParts);
+    QStringList urls = urlHistoryItems();
     urls.removeAll(url);
     urls.prepend(url);
-    return write("History", "URLs", urls.mid(0, RememberedUrls).join(u';'));
+    return write("History", "URLLines", urls.mid(0, RememberedUrls).join(u'\n'));
 }
 
 }  // namespace HostSettings

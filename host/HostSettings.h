@@ -3,6 +3,8 @@
 #include "platform/utility/Colors.h"
 #include "platform/utility/Result.h"
 
+#include <QStringList>
+
 /// The host's branch of the registry.
 namespace HostSettings {
 
@@ -15,7 +17,9 @@ QString pluginSection(const QString& section = {});
 Result<ColorValue> customColor(int index);
 Status setCustomColor(int index, ColorValue color);
 
-/// The most recent first, joined by ";".
+/// The most recent first.
+QStringList urlHistoryItems();
+/// The same, joined by ";".
 QString urlHistory();
 Status addToUrlHistory(const QString& url);
 

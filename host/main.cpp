@@ -10,13 +10,54 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdio>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
-enum ExitStatus { Done = 0, NotDone = 1, WrongCommandLine = 2 };
+enum ExitStatus { Done = 0, NotDone = 1, WrongCommandLine = 2, EndedBySignal = 128 };
+
+// SIGINT and SIGTERM end the program as a normal exit does, so that what it made for itself on the way (such
+// as its runtime folder) goes with it. The handler only notes the signal; the event loop ends every loop that
+// runs.
+int g_signalPair[2] = {-1, -1};
+volatile std::sig_atomic_t g_endingSignal = 0;
+
+void NoteSignal(int number) {
+    g_endingSignal = number;
+    const char byte = 0;
+    std::ignore = write(g_signalPair[1], &byte, 1);
+}
+
+/// From the start, so that no signal goes unnoted; a second one ends the program at once.
+void CatchEndingSignals() {
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPair) != 0)
+        return;
+    struct sigaction action {};
+    action.sa_handler = NoteSignal;
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int number : {SIGINT, SIGTERM})
+        sigaction(number, &action, nullptr);
+}
+
+/// Once there is an application to end.
+void EndOnSignals() {
+    if (g_signalPair[0] < 0)
+        return;
+    auto* notifier =
+        new QSocketNotifier(g_signalPair[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(EndedBySignal); });
+}
+
+bool IsEnding() { return g_endingSignal != 0; }
+int SignalStatus() { return EndedBySignal + g_endingSignal; }
 
 void Say(const QString& text) { std::fprintf(stderr, "hexlume: %s\n", qUtf8Printable(text)); }
 
@@ -98,6 +139,8 @@ int RunMember(const CommandLine& line, const Plugin& plugin, Workspace& workspac
     const Result<bool> started = plugin.start(line.member, workspace, MakeDispatch(HostMembers(workspace)));
     if (!started)
         return Exit(NotDone, started.reason());
+    if (IsEnding())
+        return SignalStatus();
     WarnOfCopiedPicture();
     if (const Document* current = workspace.current())
         if (const QString change = current->changeOfForm(current->name()); !change.isEmpty())
@@ -109,9 +152,12 @@ int RunMember(const CommandLine& line, const Plugin& plugin, Workspace& workspac
 int RunEditor(const Plugin& plugin, Workspace& workspace) {
     if (!HasDisplay())
         return Exit(NotDone, "The editor needs a window, and there is no display.  See --help.");
+    if (IsEnding())
+        return SignalStatus();
     EditorWindow window(workspace, plugin);
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return IsEnding() ? SignalStatus() : status;
 }
 
 }  // namespace
@@ -124,8 +170,10 @@ int main(int argc, char** argv) {
     if (line->mode == Help)
         return Print(Usage);
 
+    CatchEndingSignals();
     int nameOnly = 1;  // the options are ours, not Qt's
     const auto application = CreateApplication(nameOnly, argv, line->mode != List);
+    EndOnSignals();
     if (!line->config.isEmpty())
         SetConfigFolder(line->config);
     if (const Status prepared = PrepareUserFolders(); !prepared)

@@ -83,6 +83,7 @@ VARIANT ToVariant(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::UnknownType: return {};
     case QMetaType::Bool: return {.vt = VT_BOOL, .boolVal = value.toBool() ? VARIANT_TRUE : VARIANT_FALSE};
+    case QMetaType::Short: return {.vt = VT_I2, .iVal = value.value<std::int16_t>()};
     case QMetaType::Int: return {.vt = VT_I4, .lVal = value.toInt()};
     case QMetaType::LongLong: return {.vt = VT_I8, .llVal = value.toLongLong()};
     case QMetaType::Double: return {.vt = VT_R8, .dblVal = value.toDouble()};

@@ -65,6 +65,7 @@ struct VARIANT {
     union {
         std::int64_t llVal = 0;
         std::int32_t lVal;
+        std::int16_t iVal;
         double dblVal;
         VARIANT_BOOL boolVal;
         BSTR bstrVal;

@@ -26,7 +26,7 @@ DispatchPtr LoadPicture(const QString& path) {
     return DispatchPtr(new DispatchObject<IPictureDisp>({
         {.name = "Handle", .call = zero, .id = 0},
         {.name = "hPal", .call = zero, .id = 2},
-        {.name = "Type", .call = [] { return static_cast<int>(PictureType::Icon); }, .id = 3},
+        {.name = "Type", .call = [] { return static_cast<std::int16_t>(PictureType::Icon); }, .id = 3},
         {.name = "Width", .call = [size] { return Himetric(size().width()); }, .id = 4},
         {.name = "Height", .call = [size] { return Himetric(size().height()); }, .id = 5},
         {.name = "Data",

@@ -19,8 +19,8 @@ enum class PictureType { Icon = 3 };
 
 /// An icon picture of the image file at `path`, or null when there is no such file. It needs no display.
 /// It answers the standard picture properties at their standard DISPIDs: Handle (0) and hPal (2), both 0,
-/// as there is no window-system handle; Type (3); and Width (4) and Height (5) of its first image, in
-/// HIMETRIC. Data, of our own, is the file's bytes in base 64.
+/// as there is no window-system handle; Type (3), a short as the standard picture's is; and Width (4) and
+/// Height (5) of its first image, in HIMETRIC. Data, of our own, is the file's bytes in base 64.
 DispatchPtr LoadPicture(const QString& path);
 
 /// Every image of a picture object; a null icon for anything else.

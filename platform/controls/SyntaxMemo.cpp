@@ -54,6 +54,11 @@ void SyntaxMemo::setGutterWidth(int pixels) {
     placeGutter();
 }
 
+void SyntaxMemo::setLineNumberFont(const QFont& font) {
+    m_gutter->setFont(font);
+    m_ownLineNumberFont = true;
+}
+
 void SyntaxMemo::placeGutter() {
     m_gutter->setGeometry({contentsRect().topLeft(), QSize(viewportMargins().left(), viewport()->height())});
 }
@@ -74,9 +79,12 @@ void SyntaxMemo::paintGutter() {
     QPainter painter(m_gutter);
     painter.fillRect(m_gutter->rect(), palette().window());
     painter.setPen(palette().color(QPalette::WindowText));
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * LineNumberScale);
-    painter.setFont(small);
+    QFont numbers = m_gutter->font();
+    if (!m_ownLineNumberFont) {
+        numbers = font();
+        numbers.setPointSizeF(numbers.pointSizeF() * LineNumberScale);
+    }
+    painter.setFont(numbers);
     for (QTextBlock line = firstVisibleBlock(); line.isValid(); line = line.next()) {
         const double top = blockBoundingGeometry(line).translated(contentOffset()).top();
         if (top > m_gutter->height())

@@ -13,6 +13,8 @@ public:
     void setBackground(const QColor& color);
     void setTextFont(const QString& face, double points);
     void setGutterWidth(int pixels);
+    /// The numbers are drawn a little smaller than the text unless given a font of their own.
+    void setLineNumberFont(const QFont& font);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -24,4 +26,5 @@ private:
     void paintGutter();
 
     QWidget* m_gutter = new QWidget(this);
+    bool m_ownLineNumberFont = false;
 };

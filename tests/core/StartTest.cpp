@@ -11,10 +11,15 @@ using Start = MemberTest;
 
 TEST_F(Start, RefusesInTheOrderOfItsChecks) {
     replaceHostMember("Plugin_Name", [] { return QString("hexlume"); });
-    replaceHostMember("Plugin_InterfaceVersion", [] { return QString("1"); });
+    // The message reads the version anew, so a host that answers 1 and then 0 is named with 0.
+    int versionReads = 0;
+    replaceHostMember("Plugin_InterfaceVersion",
+                      [&] { return QString::number(versionReads++ == 0 ? 1 : 0); });
     EXPECT_FALSE(run("TableWizard"));
+    EXPECT_EQ(versionReads, 0);
     replaceHostMember("Plugin_Name", [] { return QString("Hexlume"); });
     EXPECT_FALSE(run("TableWizard"));
+    EXPECT_EQ(versionReads, 2);
     replaceHostMember("Plugin_InterfaceVersion", [] { return 3; });
     EXPECT_FALSE(run("TableWizard"));
     EXPECT_THAT(
@@ -22,7 +27,7 @@ TEST_F(Start, RefusesInTheOrderOfItsChecks) {
         ElementsAre(
             "This plugin is only to be used by Hexlume.",
             "This plugin uses an interface version (2) newer than that found in your version of Hexlume "
-            "(1) and is therefore incompatible.  Please go to the Hexlume web site "
+            "(0) and is therefore incompatible.  Please go to the Hexlume web site "
             "(https://hexlume.example.com/) and download the latest version of Hexlume to fix this "
             "problem.",
             "This plugin cannot be run unless a document is open in Hexlume."));
@@ -93,7 +98,21 @@ TEST_F(Start, KeepsTheColorChooserValuesWhenTheHostDoesNotAnswer) {
     EXPECT_TRUE(run("NoSuchMember"));
     breakHostMember("Plugin_GetColorChooserParams");
     EXPECT_TRUE(run("NoSuchMember"));
-    EXPECT_THAT(handedBack, ElementsAre(std::pair(3, 9), std::pair(3, 9)));
+    // A call that succeeds, but writes what is no number: those values are kept, and a number is taken.
+    replaceHostMember("Plugin_GetColorChooserParams", [](DispatchCall& call) {
+        call.arguments = {QString("mauve"), QVariant::fromValue(MakeDispatch({})), QString("12")};
+        call.reassigned = {0, 1, 2};
+        return S_OK;
+    });
+    EXPECT_TRUE(run("NoSuchMember"));
+    replaceHostMember("Plugin_GetColorChooserParams", [](DispatchCall& call) {
+        call.arguments = {QVariant::fromValue(MakeDispatch({})), QString("Color"), QString("1e300")};
+        call.reassigned = {0, 1, 2};
+        return S_OK;
+    });
+    EXPECT_TRUE(run("NoSuchMember"));
+    EXPECT_THAT(handedBack,
+                ElementsAre(std::pair(3, 9), std::pair(3, 9), std::pair(3, 12), std::pair(3, 12)));
 }
 
 TEST_F(Start, LoadsTheBrowserEngineOnlyForAPreview) {

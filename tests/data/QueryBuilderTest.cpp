@@ -132,16 +132,43 @@ TEST_F(QueryBuilder, RunsAStatementOnceAndKeepsTheRowsOfTheLastGoodRun) {
     EXPECT_EQ(document(), "");
 }
 
+TEST_F(QueryBuilder, CutsALongValueBetweenTwoCharacters) {
+    // Runs of "a" that bring each kind of character across the place of the cut.
+    QStringList values;
+    for (const QString character : {"é", "€", "😀"})
+        for (int run = 990; run <= 997; ++run)
+            values << QString("SELECT replace(hex(zeroblob(%1)), '00', 'a') || replace(hex(zeroblob(400)), "
+                              "'00', '%2')")
+                          .arg(run)
+                          .arg(character);
+    build("", [&](FormDriver& form) {
+        Execute(form, values.join(" UNION ALL "));
+        const QStringList cells = form.items("grdResults");
+        ASSERT_EQ(cells.size(), values.size());
+        for (const QString& cell : cells) {
+            const QString kept = cell.chopped(1);
+            EXPECT_TRUE(cell.endsWith(u'…')) << cell;
+            EXPECT_TRUE(kept.isValidUtf16()) << cell;
+            EXPECT_THAT(kept.toUtf8().size(), testing::AllOf(testing::Ge(994), testing::Le(997))) << cell;
+            EXPECT_EQ(kept.count(u'\uFFFD'), 0) << cell;
+            EXPECT_TRUE(kept.startsWith(QString(990, u'a'))) << cell;
+        }
+    });
+}
+
 TEST_F(QueryBuilder, ListsTheRightColumnsAfterAQueryHasDroppedATable) {
-    connectTo(MakeSqliteDatabase(folder.path("a.db"),
-                                 {"CREATE TABLE a (x)", "CREATE TABLE b (y)", "CREATE TABLE c (z)"}));
+    connectTo(
+        MakeSqliteDatabase(folder.path("a.db"), {"CREATE TABLE a (x)", "CREATE TABLE b (y)",
+                                                 "CREATE TABLE c (z)", R"(CREATE TABLE "trail  " (t))"}));
     build("", [&](FormDriver& form) {
         Reopen(form, Tables);
         Execute(form, "DROP TABLE a");
         user.takeMessages();
         Click(form, "b");
         EXPECT_THAT(form.items("lvwColumns"), ElementsAre(Has("*"), Has("y|")));
-        EXPECT_THAT(Reopen(form, Tables), ElementsAre("b", "c"));
+        EXPECT_THAT(Reopen(form, Tables), ElementsAre("b", "c", "trail  "));
+        Click(form, "trail  ");
+        EXPECT_THAT(form.items("lvwColumns"), ElementsAre(Has("*"), Has("t|")));
     });
 }
 
@@ -170,6 +197,18 @@ TEST_F(QueryBuilder, WritesCodeOnlyForTextThatHasRun) {
                      "Execute(\"SELECT Name FROM Products\")", "<TABLE BORDER=1>",
                      "Server.HTMLEncode(oRS(\"Name\") & \"\")"})
         EXPECT_THAT(document(), Has(part));
+}
+
+TEST_F(QueryBuilder, TheColumnsOnlyButtonStartsDownOnlyForExactlyOne) {
+    const struct {
+        const char* stored;
+        bool down;
+    } cases[] = {{"1", true}, {"1.0", true}, {"0.6", false}, {"1.4", false}, {"0", false}, {"x", false}};
+    for (const auto& c : cases) {
+        setSetting("ColumnsOnly", c.stored);
+        build("", [&](FormDriver& form) { EXPECT_EQ(form.isChecked("ColumnsOnly"), c.down) << c.stored; });
+        EXPECT_EQ(setting("ColumnsOnly"), c.down ? "1" : "0") << c.stored;
+    }
 }
 
 TEST_F(QueryBuilder, WritesJScriptIntoAnOpenServerBlockAndCfmlForTheNamedSource) {
@@ -236,6 +275,8 @@ TEST_F(QueryBuilder, TheMemoLooksLikeTheHostsEditorAndColorsTheSql) {
     build("«select selected, [from] /* one\nfrom */ 'a--b' from -- 'x»", [&](FormDriver& form) {
         const auto* memo = form.find<QPlainTextEdit>("txtSQL");
         EXPECT_EQ(form.find("gutter")->width(), 50);
+        EXPECT_EQ(form.find("gutter")->font().family(), "Small Fonts");
+        EXPECT_EQ(form.find("gutter")->font().pointSize(), 6);
         EXPECT_EQ(memo->font().pointSize(), 14);
         EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(64, 0, 0));
         QStringList colored;

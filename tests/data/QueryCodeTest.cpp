@@ -56,7 +56,11 @@ TEST(QueryCode, TheJScriptRunsAndHoldsEveryTextExactly) {
     engine.evaluate(R"js(
         var page = "", opened, executed, row = 1;
         var Response = { Write: function (text) { page += text; } };
-        var records = function (name) { return row + ":" + name; };
+        // A field, whose default property is its value; the ID of the second row is Null.
+        var records = function (name) {
+            return { Value: row == 2 && name == "ID" ? null : row + ":" + name,
+                     valueOf: function () { return this.Value; } };
+        };
         records.MoveNext = function () { records.EOF = ++row > 2; };
         records.Close = function () {};
         var Server = { CreateObject: function () { return {
@@ -75,7 +79,7 @@ TEST(QueryCode, TheJScriptRunsAndHoldsEveryTextExactly) {
               "<TABLE CLASS=\"x\" WIDTH=100%>\n"
               "<TR>\n<TH>ID</TH>\n<TH>&lt;b&gt; &quot;#\\ %&gt;</TH>\n</TR>\n"
               "<TR>\n<TD>1:ID</TD>\n<TD>1:&lt;b&gt; &quot;#\\ %&gt;</TD>\n</TR>\n"
-              "<TR>\n<TD>2:ID</TD>\n<TD>2:&lt;b&gt; &quot;#\\ %&gt;</TD>\n</TR>\n"
+              "<TR>\n<TD></TD>\n<TD>2:&lt;b&gt; &quot;#\\ %&gt;</TD>\n</TR>\n"
               "</TABLE>\n");
 }
 

@@ -22,6 +22,15 @@ QStringList Rows(const SchemaRequest& request) {
     return rows;
 }
 
+/// The texts of the items as nodes of a tree.
+QStringList Nodes(const SchemaRequest& request) {
+    const auto listing = OpenSchemaListing(request);
+    QStringList nodes;
+    if (listing)
+        ForEachSchemaItem(*listing, request.kind, [&](const SchemaItem& item) { nodes << item.node; });
+    return nodes;
+}
+
 TEST(Schema, GetConnectionValueTakesTheFirstExactKeyAndKnowsNoQuotes) {
     const struct {
         const char* text;
@@ -44,10 +53,16 @@ TEST(Schema, AdoxListsUserTablesViewsAndTheColumnsOfExactlyOneTable) {
         {"CREATE TABLE a_b (ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, Name VARCHAR(50) NOT NULL, "
          "Notes TEXT, Born DATE)",
          "CREATE TABLE axb (Other INT)", R"(CREATE TABLE "it's ""é"" [1]\%" ("ü x" BLOB))",
-         "CREATE VIEW Names AS SELECT Name FROM a_b"});
+         R"(CREATE TABLE "trail  " (kept INT))", R"(CREATE TABLE "  " (x INT))",
+         "CREATE VIEW Names AS SELECT Name FROM a_b", R"(CREATE VIEW " v  " AS SELECT 1 AS one)"});
+    // A table's row trims its name, and its node keeps the name as it stands; a view's row keeps it too.
     EXPECT_THAT(Rows({DP_ODBC, database, Tables}),
-                ElementsAre("a_b|Table|4", "axb|Table|1", R"(it's "é" [1]\%|Table|1)"));
-    EXPECT_THAT(Rows({DP_ODBC, database, Views}), ElementsAre("Names|View|(Unknown)"));
+                ElementsAre("a_b|Table|4", "axb|Table|1", R"(it's "é" [1]\%|Table|1)", "trail|Table|1"));
+    EXPECT_THAT(Nodes({DP_ODBC, database, Tables}),
+                ElementsAre("a_b", "axb", R"(it's "é" [1]\%)", "trail  "));
+    EXPECT_THAT(Rows({DP_ODBC, database, Views}), ElementsAre("Names|View|(Unknown)", " v  |View|(Unknown)"));
+    EXPECT_THAT(Nodes({DP_ODBC, database, Views}), ElementsAre("Names", " v  "));
+    EXPECT_THAT(Rows({DP_ODBC, database, TableColumns, {"", "trail  "}}), ElementsAre(Has("kept|")));
     EXPECT_THAT(Rows({DP_ODBC, database, TableColumns, {"", "a_b"}}),
                 ElementsAre("ID|Integer|10|Fixed", "Name|VarChar|50| ", "Notes|LongVarChar| |Allow Nulls",
                             "Born|DBDate| |Fixed, Allow Nulls"));
@@ -74,12 +89,19 @@ TEST(Schema, SqlDmoLogsInWithThePasswordAndListsOwnersAndViewColumns) {
     ExecuteAll(shop, {"CREATE SCHEMA dbo", "CREATE TABLE public.\"Order Details\" (other INT)",
                       "CREATE TABLE dbo.\"Order Details\" (id SERIAL, price DECIMAL(18, 2), "
                       "name VARCHAR(50) NOT NULL, notes TEXT)",
-                      "CREATE VIEW dbo.prices AS SELECT id, price FROM dbo.\"Order Details\""});
+                      "CREATE VIEW dbo.prices AS SELECT id, price FROM dbo.\"Order Details\"",
+                      "CREATE SCHEMA \"s  \"", "CREATE TABLE \"s  \".\"trail  \" (kept INT)",
+                      "CREATE VIEW \"s  \".\"v  \" AS SELECT 1 AS one"});
 
+    // A table's node trims only its owner; a view's node, and every row, trim both.
     constexpr auto Dmo = DP_SQL_SERVER_SQLDMO;
     EXPECT_THAT(Rows({Dmo, shop, Tables}),
-                ElementsAre("dbo.Order Details|Table|4", "public.Order Details|Table|1"));
-    EXPECT_THAT(Rows({Dmo, shop, Views}), ElementsAre("dbo.prices|View|2"));
+                ElementsAre("dbo.Order Details|Table|4", "public.Order Details|Table|1", "s.trail|Table|1"));
+    EXPECT_THAT(Nodes({Dmo, shop, Tables}),
+                ElementsAre("dbo.Order Details", "public.Order Details", "s.trail  "));
+    EXPECT_THAT(Rows({Dmo, shop, Views}), ElementsAre("dbo.prices|View|2", "s.v|View|1"));
+    EXPECT_THAT(Nodes({Dmo, shop, Views}), ElementsAre("dbo.prices", "s.v"));
+    EXPECT_THAT(Rows({Dmo, shop, TableColumns, {"s  ", "trail  "}}), ElementsAre(Has("kept|int4")));
     EXPECT_THAT(Rows({Dmo, shop, TableColumns, {"dbo", "Order Details"}}),
                 ElementsAre("id|int4|4|Identity", "price|numeric|18|Allow Nulls", "name|varchar|50| ",
                             "notes|text| |Allow Nulls"));

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <QUrl>
 
 namespace {
 
@@ -184,10 +185,52 @@ TEST_F(HostState, TwoRunsKeepEachOthersProjects) {
     EXPECT_THAT(Projects().paths(), testing::ElementsAre(folder.path("Theirs.hxp"), folder.path("Ours.hxp")));
 }
 
+TEST_F(HostState, AWebPathWithNoBaseStartsFromTheProjectsFolderWhereTheFileIsInIt) {
+    const LateBound host(hostObject());
+    const auto webPath = [&](const QString& path) {
+        return host.get<QString>(u"Plugin_RelativeWebPath", {path, QString()}).valueOr("(failed)");
+    };
+    const QString inside = folder.path("site/images/back 1.gif");
+    const QString outside = folder.path("sitemap/back.gif");
+    const auto absolute = [](const QString& path) { return "file://" + QUrl::toPercentEncoding(path, "/"); };
+    EXPECT_EQ(webPath(inside), absolute(inside)) << "with no project";
+    folder.write("site/images/back 1.gif", "GIF89a");
+    ASSERT_TRUE(workspace().projects.open(folder.write("site/Site.hxp", "")));
+    const struct {
+        QString path;
+        QString address;
+    } cases[] = {{inside, "images/back%201.gif"},
+                 {folder.path("site/back.gif"), "back.gif"},
+                 {outside, absolute(outside)},
+                 {folder.path("back.gif"), absolute(folder.path("back.gif"))},
+                 {"http://example.com/a.gif", "http://example.com/a.gif"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(webPath(c.path), c.address) << c.path;
+    EXPECT_EQ(host.get<QString>(u"Plugin_RelativeWebPath", {inside, folder.path("site/images/")}).valueOr({}),
+              "back%201.gif")
+        << "with a base folder";
+
+    // A project opened by a link to its folder, and a file chosen by the real folder's path
+    ASSERT_TRUE(QFile::link(folder.path("site"), folder.path("link")));
+    ASSERT_TRUE(workspace().projects.open(folder.path("link/Site.hxp")));
+    EXPECT_EQ(webPath(inside), "images/back%201.gif");
+    EXPECT_EQ(webPath(folder.path("link/images/back 1.gif")), "images/back%201.gif");
+}
+
 TEST_F(HostState, TheUrlHistoryHasTheLatestFirstAndEachOnce) {
-    for (const char* url : {"a", "b, c", "", "x;y", "a"})
+    ASSERT_TRUE(HostSettings::write("History", "URLs", "old;older"));  // as an earlier version kept it
+    for (const char* url : {"a", "b, c", "", "http://x/a;jsessionid=1", "a", "two\nlines", ";"})
         EXPECT_TRUE(HostSettings::addToUrlHistory(url));
-    EXPECT_EQ(HostSettings::urlHistory(), "a;b, c");
+    // A plug-in takes the history apart at ";" and gets each address whole, also one that holds ";".
+    const LateBound host(hostObject());
+    QStringList urls;
+    for (QVariantList list{host.get<QString>(u"Plugin_GetMRURLs").valueOr({}), ";"};
+         !list[0].toString().isEmpty();)
+        urls << host.exchange<QString>(u"Plugin_PopItem", list).valueOr("(failed)");
+    EXPECT_THAT(urls, testing::ElementsAre(";", "a", "http://x/a;jsessionid=1", "b, c", "old", "older"));
+    // Other lists are taken apart at every delimiter.
+    QVariantList other{"a;jsessionid=1;b", ";"};
+    EXPECT_EQ(host.exchange<QString>(u"Plugin_PopItem", other).valueOr({}), "a");
 }
 
 }  // namespace

@@ -146,13 +146,18 @@ TEST_F(Library, GivesItsIconAsTheStandardPicture) {
     ComPtr<IPictureDisp> picture;
     ASSERT_EQ(icon->QueryInterface(IPictureDisp::Id, picture.receiveUntyped()), S_OK);
 
-    // Type 3 is an icon; 32 pixels are 847 hundredths of a millimetre.
+    // Type 3 is an icon, a short as the standard picture answers it; 32 pixels are 847 hundredths of a
+    // millimetre.
     const struct {
         const char16_t* name;
         DISPID id;
+        VARTYPE type;
         int value;
-    } properties[] = {
-        {u"Handle", 0, 0}, {u"hPal", 2, 0}, {u"Type", 3, 3}, {u"Width", 4, 847}, {u"Height", 5, 847}};
+    } properties[] = {{u"Handle", 0, VT_I4, 0},
+                      {u"hPal", 2, VT_I4, 0},
+                      {u"Type", 3, VT_I2, 3},
+                      {u"Width", 4, VT_I4, 847},
+                      {u"Height", 5, VT_I4, 847}};
     for (const auto& property : properties) {
         DISPID id = DISPID_UNKNOWN;
         EXPECT_EQ(picture->GetIDsOfNames({}, &property.name, 1, 0, &id), S_OK);
@@ -161,8 +166,8 @@ TEST_F(Library, GivesItsIconAsTheStandardPicture) {
         VARIANT value;
         EXPECT_EQ(picture->Invoke(property.id, {}, 0, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr),
                   S_OK);
-        EXPECT_EQ(value.vt, VT_I4);
-        EXPECT_EQ(value.lVal, property.value) << QString::fromUtf16(property.name);
+        EXPECT_EQ(value.vt, property.type) << QString::fromUtf16(property.name);
+        EXPECT_EQ(FromVariant(value), property.value) << QString::fromUtf16(property.name);
         EXPECT_EQ(LateBound(DispatchPtr(picture.get())).get<int>(property.name).valueOr(-1), property.value);
     }
 }

@@ -49,18 +49,27 @@ QByteArray TempFolder::read(const QString& name) const {
     return bytes.valueOr({});
 }
 
-ProgramRun RunHexlume(const QStringList& arguments, const std::map<QString, QString>& variables) {
+std::unique_ptr<QProcess> StartHexlume(const QStringList& arguments,
+                                       const std::map<QString, QString>& variables) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(variable);
     for (const auto& [variable, value] : variables)
         value.isEmpty() ? environment.remove(variable) : environment.insert(variable, value);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationDirPath() + "/hexlume", arguments);
+    auto program = std::make_unique<QProcess>();
+    program->setProcessEnvironment(environment);
+    program->start(QCoreApplication::applicationDirPath() + "/hexlume", arguments);
+    return program;
+}
+
+ProgramRun EndOf(QProcess& program) {
     const bool ended =
         program.waitForFinished(PatienceMilliseconds) && program.exitStatus() == QProcess::NormalExit;
     return {ended ? program.exitCode() : -1, program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+ProgramRun RunHexlume(const QStringList& arguments, const std::map<QString, QString>& variables) {
+    return EndOf(*StartHexlume(arguments, variables));
 }
 
 // QTest::qWaitFor sleeps between passes, and the browser engine needs hundreds of them for one page.

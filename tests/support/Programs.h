@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <map>
@@ -44,6 +45,11 @@ struct ProgramRun {
 /// Runs the real `hexlume`, with no display, on the current configuration folder. The variables are set in
 /// its environment, or taken out of it where their value is empty.
 ProgramRun RunHexlume(const QStringList& arguments, const std::map<QString, QString>& variables = {});
+/// The same, for a run that goes on while the caller does something else.
+std::unique_ptr<QProcess> StartHexlume(const QStringList& arguments,
+                                       const std::map<QString, QString>& variables = {});
+/// Waits for the program to end.
+ProgramRun EndOf(QProcess& program);
 
 inline constexpr int PatienceMilliseconds = 60'000;
 
