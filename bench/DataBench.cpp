@@ -3,7 +3,9 @@
 #include "tests/support/Databases.h"
 #include "tests/support/MemberRig.h"
 
+#include <QAbstractItemView>
 #include <QRegularExpression>
+#include <QTreeWidget>
 
 #include <malloc.h>
 #include <sqlext.h>

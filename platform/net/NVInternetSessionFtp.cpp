@@ -202,7 +202,7 @@ void NVInternetSession::SendFile(const QString& folder, const QString& path, con
     using enum Sending::State;
     {
         const std::scoped_lock lock(m_lock);
-        Sending& file = m_sending.emplace_back(AsFolder(folder), path, name, std::move(bytes), tag);
+        Sending& file = m_sending.emplace_back(Sending{AsFolder(folder), path, name, std::move(bytes), tag});
         const auto before = std::next(m_sending.rbegin());
         file.state = before == m_sending.rend() || before->state == Arrived ? Cleared
                      : before->isFinished()                                 ? Held

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 Result<RecordFile> RecordFile::open(const QString& path, int recordLength) {
     Result<QByteArray> bytes = ReadFile(path);
     if (!bytes)
@@ -51,8 +53,7 @@ Status RecordFile::savePending() const {
         file.isOpen() || file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
     // Records that follow one another go in one write.
     std::ranges::sort(m_pending);
-    const auto [end, last] = std::ranges::unique(m_pending);
-    m_pending.erase(end, last);
+    m_pending.erase(std::unique(m_pending.begin(), m_pending.end()), m_pending.end());
     for (auto first = m_pending.begin(); written && first != m_pending.end();) {
         auto next = std::next(first);
         while (next != m_pending.end() && *next == *std::prev(next) + 1)

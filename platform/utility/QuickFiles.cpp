@@ -176,8 +176,8 @@ unsigned char FolderEntry::typeFollowed() const {
         if (listed != DT_LNK && listed != DT_UNKNOWN)
             m_followed = listed;
         else
-            m_followed =
-                fstatat(m_folder, m_name, &facts, 0) == 0 ? int{IFTODT(facts.st_mode)} : int{DT_UNKNOWN};
+            m_followed = fstatat(m_folder, m_name, &facts, 0) == 0 ? static_cast<int>(IFTODT(facts.st_mode))
+                                                                   : int{DT_UNKNOWN};
     }
     return static_cast<unsigned char>(m_followed);
 }

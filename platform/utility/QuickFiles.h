@@ -23,7 +23,8 @@ bool IsPartialCopy(const QString& fileName);
 struct FileIdentity {
     quint64 device = 0;
     quint64 inode = 0;
-    auto operator<=>(const FileIdentity&) const = default;
+    // clang-tidy mistakes the 0 inside a defaulted three-way comparison for a null pointer.
+    auto operator<=>(const FileIdentity&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 /// Nothing when there is no such file.
 std::optional<FileIdentity> IdentityOf(const QString& path);

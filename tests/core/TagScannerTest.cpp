@@ -2,6 +2,8 @@
 
 #include "tests/support/Printers.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {

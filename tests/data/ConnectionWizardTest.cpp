@@ -3,6 +3,7 @@
 #include "tests/support/Databases.h"
 #include "tests/support/MemberRig.h"
 
+#include <QLineEdit>
 #include <QWheelEvent>
 
 namespace {

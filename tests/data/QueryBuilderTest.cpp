@@ -2,10 +2,13 @@
 #include "tests/support/Databases.h"
 #include "tests/support/MemberRig.h"
 
+#include <QAbstractItemModel>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 

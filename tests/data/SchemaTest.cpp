@@ -50,8 +50,8 @@ TEST(Schema, AdoxListsUserTablesViewsAndTheColumnsOfExactlyOneTable) {
     const TempFolder folder;
     const QString database = MakeSqliteDatabase(
         folder.path("a.db"),
-        {"CREATE TABLE a_b (ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, Name VARCHAR(50) NOT NULL, "
-         "Notes TEXT, Born DATE)",
+        {("CREATE TABLE a_b (ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, Name VARCHAR(50) NOT NULL, "
+          "Notes TEXT, Born DATE)"),
          "CREATE TABLE axb (Other INT)", R"(CREATE TABLE "it's ""é"" [1]\%" ("ü x" BLOB))",
          R"(CREATE TABLE "trail  " (kept INT))", R"(CREATE TABLE "  " (x INT))",
          "CREATE VIEW Names AS SELECT Name FROM a_b", R"(CREATE VIEW " v  " AS SELECT 1 AS one)"});
@@ -87,8 +87,8 @@ TEST(Schema, SqlDmoLogsInWithThePasswordAndListsOwnersAndViewColumns) {
     };
     const QString shop = login("'Tea' Shop");
     ExecuteAll(shop, {"CREATE SCHEMA dbo", "CREATE TABLE public.\"Order Details\" (other INT)",
-                      "CREATE TABLE dbo.\"Order Details\" (id SERIAL, price DECIMAL(18, 2), "
-                      "name VARCHAR(50) NOT NULL, notes TEXT)",
+                      ("CREATE TABLE dbo.\"Order Details\" (id SERIAL, price DECIMAL(18, 2), "
+                       "name VARCHAR(50) NOT NULL, notes TEXT)"),
                       "CREATE VIEW dbo.prices AS SELECT id, price FROM dbo.\"Order Details\"",
                       "CREATE SCHEMA \"s  \"", "CREATE TABLE \"s  \".\"trail  \" (kept INT)",
                       "CREATE VIEW \"s  \".\"v  \" AS SELECT 1 AS one"});

@@ -1,5 +1,7 @@
 #include "tests/support/MemberRig.h"
 
+#include <QAbstractItemView>
+
 namespace {
 
 using testing::ElementsAre;

@@ -25,6 +25,7 @@ TEST(CommandLine, StartsAtOnceWithOthersOnAFreshFolder) {
     for (int round = 0; round < Rounds; ++round) {
         const TempFolder folder;
         std::vector<std::unique_ptr<QProcess>> programs;
+        programs.reserve(Starts);
         for (int start = 0; start < Starts; ++start)
             programs.push_back(StartHexlume({"--list", "--config", folder.path("new")}));
         for (const auto& program : programs) {

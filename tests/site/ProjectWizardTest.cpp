@@ -2,6 +2,7 @@
 #include "site/FolderScan.h"
 #include "tests/site/SiteRig.h"
 
+#include <QAbstractButton>
 #include <QDir>
 
 #include <filesystem>

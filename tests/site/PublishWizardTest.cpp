@@ -5,8 +5,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 

@@ -2,7 +2,9 @@
 #include "platform/utility/Registry.h"
 #include "tests/site/SiteRig.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLineEdit>
 
 namespace {
 

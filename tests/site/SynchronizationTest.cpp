@@ -2,6 +2,7 @@
 #include "site/PublishList.h"
 #include "tests/site/SiteRig.h"
 
+#include <QAbstractButton>
 #include <QRandomGenerator>
 
 #include <filesystem>

@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QPalette>
 #include <QProcess>
 #include <QTimer>
 

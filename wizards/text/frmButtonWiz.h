@@ -65,8 +65,8 @@ private:
     ColorButton* cmdColor = colorButton("cmdColor", Colors::Black);
 
     static constexpr const char* DestinationCaptions[] = {
-        "Save the button to a JPEG image file and insert an IMG tag for the button into the current open "
-        "document",
+        ("Save the button to a JPEG image file and insert an IMG tag for the button into the current open "
+         "document"),
         "Save the button to a JPEG image file",
         "Copy the button to the clipboard for pasting into an image editing application"};
     static_assert(std::size(DestinationCaptions) == Clipboard + 1);

@@ -2,6 +2,8 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/Printers.h"
 
+#include <QCoreApplication>
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -6,8 +6,10 @@
 #include "wizards/media/PhotoAlbumPage.h"
 #include "wizards/media/PhotoList.h"
 
+#include <QAbstractItemModel>
 #include <QBuffer>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QWebEnginePage>
 
 #include <sys/stat.h>
