@@ -1,5 +1,6 @@
 #include "filters/RtfInterpreter.h"
 
+#include "filters/RtfWordKey.h"
 #include "platform/utility/Encoding.h"
 #include "platform/utility/Markup.h"
 #include "platform/utility/Text.h"
@@ -33,22 +34,6 @@ constexpr int UnicodeWordRange = 0x10000;  // \uN is a signed 16-bit number
 constexpr int TwipsPerSpace = 100;
 constexpr int WidestIndent = 22 * 1440;  // twips; no page is wider than 22 inches
 constexpr int LongestFontName = 256;     // it is repeated in every tag
-
-/// A word of up to ten letters as a number of its own, so that one can switch on it; 0 for a longer one.
-constexpr quint64 Word(QStringView word) {
-    constexpr int BitsPerLetter = 6;
-    if (word.size() * BitsPerLetter > 64)
-        return 0;
-    quint64 key = 0;
-    for (qsizetype i = 0; i < word.size(); ++i)
-        key = key << BitsPerLetter | (word.utf16()[i] & ((1 << BitsPerLetter) - 1));
-    return key;
-}
-
-/// The same for a literal.
-consteval quint64 operator""_word(const char16_t* word, size_t size) {
-    return Word(QStringView(word, static_cast<qsizetype>(size)));
-}
 
 /// The characters of the bytes in the Windows code page of that number. A byte that it lacks, or that only
 /// starts a character, keeps its meaning in Windows-1252, and so does every byte of a code page that Qt does

@@ -1,4 +1,5 @@
 #include "filters/RtfScanner.h"
+#include "filters/RtfWordKey.h"
 #include "host/SpecialCharacters.h"
 #include "platform/utility/Text.h"
 #include "tests/support/Printers.h"
@@ -96,6 +97,23 @@ TEST_F(RtfConversion, LosesNoTextAroundControlWords) {
          "a&ndash;b&mdash;c'd'e&quot;f&quot;g&bull;h&nbsp;i&#8209;jk"},
     });
 }
+
+template <size_t Size>
+struct Letters {
+    consteval Letters(const char16_t (&letters)[Size]) { std::copy_n(letters, Size, text); }
+    char16_t text[Size];
+};
+
+/// Whether the compiler takes the word as a case of the interpreter's.
+template <Letters word>
+concept MakesAKey = requires {
+    typename std::integral_constant<RtfWordKey, operator""_word(word.text, std::size(word.text) - 1)>;
+};
+
+static_assert(MakesAKey<u"b"> && MakesAKey<u"listoverridestartat"> && MakesAKey<u"tdfrmtxtBottom"> &&
+              MakesAKey<u"abcdefghijklmnopqrstu">);
+static_assert(!MakesAKey<u"abcdefghijklmnopqrstuv"> && !MakesAKey<u""> && !MakesAKey<u"fi-"> &&
+              !MakesAKey<u"*">);
 
 TEST_F(RtfConversion, ReadsCharactersInTheDeclaredCodePageAndInUnicode) {
     expectBodies({
