@@ -85,6 +85,8 @@ void RtfInterpreter::openGroup() {
 void RtfInterpreter::closeGroup() {
     m_tags.CloseRTFGroupTags(m_groupLevel);
     --m_groupLevel;
+    if (m_groupLevel < m_ignoredFrom)
+        m_ignoredFrom = None;
     if (!m_outerFallbackSizes.empty()) {
         m_fallbackSize = m_outerFallbackSizes.back();
         m_outerFallbackSizes.pop_back();
@@ -111,6 +113,22 @@ void RtfInterpreter::skipGroup(ScanState state) {
     m_outerDestinations.push_back(std::exchange(m_destination, {state, m_groupLevel}));
 }
 
+/// A group marked with \* that is known here after all is read as the one around it.
+void RtfInterpreter::readMarkedGroup() {
+    if (isIn(ScanState::SkippedDestination) && m_destination.level == m_groupLevel &&
+        !m_outerDestinations.empty()) {
+        m_destination = m_outerDestinations.back();
+        m_outerDestinations.pop_back();
+    }
+}
+
+/// The rest of the group is read by none. Unlike a skipped destination, even a \par in it stays out of
+/// the body. The document's own group is never passed over: nothing would end that but the document.
+void RtfInterpreter::ignoreGroup() {
+    if (m_ignoredFrom == None && m_groupLevel > 1)
+        m_ignoredFrom = m_groupLevel;
+}
+
 void RtfInterpreter::enterBody() {
     m_destination = {ScanState::Body, None};
     m_outerDestinations.clear();  // nothing ends the body
@@ -125,6 +143,8 @@ void RtfInterpreter::enterBodyAtText() {
 // Text
 
 void RtfInterpreter::text(QStringView characters) {
+    if (m_ignoredFrom != None)
+        return;
     if (m_fallbackLeft > 0)
         characters = withoutFallback(characters);
     if (isIn(ScanState::Header)) {
@@ -248,6 +268,8 @@ void RtfInterpreter::putIndent() {
 // Codes
 
 void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
+    if (m_ignoredFrom != None)
+        return;
     if (m_fallbackLeft > 0) {
         // A \'hh is one character of a fallback; any other code ends it, and is read.
         if (!code.isWord && code.word.front() == u'\'') {
@@ -320,9 +342,15 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
 
     case u"line"_word:
     case u"row"_word:
+    case u"nestrow"_word:
     case u"page"_word:
     case u"sect"_word: return putInBody(LineBreak);
-    case u"cell"_word: return putInBody(u" ");
+    case u"cell"_word:
+    case u"nestcell"_word: return putInBody(u" ");
+    // A table in a cell: the properties of its row hold the word that ends the row, and the same text
+    // follows once more for readers that lack such tables.
+    case u"nesttableprops"_word: return readMarkedGroup();
+    case u"nonesttables"_word: return ignoreGroup();
     case u"tab"_word: return put(Tab);
     // Quotes are written plain, as they always were for the closing single one.
     case u"lquote"_word:

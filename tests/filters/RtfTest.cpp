@@ -98,6 +98,20 @@ TEST_F(RtfConversion, LosesNoTextAroundControlWords) {
     });
 }
 
+TEST_F(RtfConversion, ReadsTablesInCellsOnceAndTellsLongWordsApart) {
+    expectBodies({
+        // As LibreOffice and Word write a table in a cell.
+        {R"(\intbl\itap2 Coronararterie\nestcell Calcium-Score\nestcell{\*\nesttableprops\trowd\cellx900)"
+         R"(\cellx1800\nestrow}{\nonesttables\par }\itap1 outer\cell\row next)",
+         "Coronararterie Calcium-Score <BR>\nouter <BR>\nnext"},
+        {R"(a{\nonesttables b{\b c}\pard\par d}{\*\nesttableprops\b e\nestrow}f)", "a<B>e<BR>\n</B>f"},
+        {R"(a\nonesttables b)", "ab"},
+        // Words too long for a key of their own must not share one.
+        {R"({\listoverridetable a}{\listoverridecount b}{\nonesttablesx c}{\abcdefghijklmnopqrstuvwxyz d}e)",
+         "abcde"},
+    });
+}
+
 template <size_t Size>
 struct Letters {
     consteval Letters(const char16_t (&letters)[Size]) { std::copy_n(letters, Size, text); }
