@@ -352,11 +352,11 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
     case u"nesttableprops"_word: return readMarkedGroup();
     case u"nonesttables"_word: return ignoreGroup();
     case u"tab"_word: return put(Tab);
-    // Quotes are written plain, as they always were for the closing single one.
-    case u"lquote"_word:
-    case u"rquote"_word: return put(u"'");
-    case u"ldblquote"_word:
-    case u"rdblquote"_word: return put(u"&quot;");
+    // As \'91 to \'94 write them in Windows-1252.
+    case u"lquote"_word: return putSpecialCharacter(0x91);
+    case u"rquote"_word: return putSpecialCharacter(0x92);
+    case u"ldblquote"_word: return putSpecialCharacter(0x93);
+    case u"rdblquote"_word: return putSpecialCharacter(0x94);
     case u"endash"_word: return putCharacter(U'\u2013');
     case u"emdash"_word: return putCharacter(U'\u2014');
     case u"bullet"_word: return putCharacter(U'\u2022');

@@ -57,7 +57,8 @@ TEST_F(RtfConversion, WrapsTheBodyInAPageWithEscapedTitleAndBaseFont) {
         page(
             R"({\rtf1{\fonttbl{\f0{\*\panose 0202}"Caf\'E9">;}} {\info{\title <A>\~\'e9\rquote s}{\author \'e9\tab Me}})"
             R"(\pard\fs21 %1})"),
-        "<HTML>\n<HEAD>\n\t<TITLE>&lt;A&gt;&nbsp;&eacute;'s</TITLE>\n</HEAD>\n<BODY BGCOLOR=\"#FFFFFF\">\n\n"
+        "<HTML>\n<HEAD>\n\t<TITLE>&lt;A&gt;&nbsp;&eacute;&rsquo;s</TITLE>\n</HEAD>\n"
+        "<BODY BGCOLOR=\"#FFFFFF\">\n\n"
         "<BASEFONT FACE=\"&quot;Caf&eacute;&quot;&gt;\" STYLE=\"font-size:10pt\">\n%1\n\n</BODY>\n</HTML>");
     EXPECT_TRUE(page(R"({{\fonttbl\f0 Times;}})").contains("<BASEFONT FACE=\"Times\">\n"));
     EXPECT_TRUE(page(R"({{\fonttbl\f0 \u1040?rial;}})").contains("<BASEFONT FACE=\"&#1040;rial\">\n"));
@@ -94,7 +95,7 @@ TEST_F(RtfConversion, LosesNoTextAroundControlWords) {
         {R"(a{\pict 00ff{\*\x}\'e9\line}b{\object\tab c}{\*\note\~\{d}e)", "abe"},
         {R"({\*\shape hidden{\pard boxed}}after)", "boxedafter"},
         {R"(a\endash b\emdash c\lquote d\rquote e\ldblquote f\rdblquote g\bullet h\~i\_j\-k)",
-         "a&ndash;b&mdash;c'd'e&quot;f&quot;g&bull;h&nbsp;i&#8209;jk"},
+         "a&ndash;b&mdash;c&lsquo;d&rsquo;e&ldquo;f&rdquo;g&bull;h&nbsp;i&#8209;jk"},
     });
 }
 
