@@ -157,9 +157,8 @@ void RtfInterpreter::text(QStringView characters) {
     switch (m_destination.state) {
     case ScanState::Body: return bodyText(characters);
     case ScanState::ColorTable: return colorTableText(characters);
-    case ScanState::FontTable:
-        return put(EscapeHtml(characters.toString().remove(u';').left(LongestFontName)));
-    case ScanState::Title: return put(EscapeHtml(characters));
+    case ScanState::FontTable: return fontTableText(characters);
+    case ScanState::Title: return put(EscapeHtml(WithLineEnds(characters, {})));
     default: return;
     }
 }
@@ -188,6 +187,22 @@ void RtfInterpreter::restartColorTable() {
     const RTFColor first = m_tables.ColorTable.at(0);
     m_tables.ColorTable = {};
     m_tables.ColorTable.define(0) = first;
+}
+
+/// A name ends at its ";", and what follows up to the next font belongs to none. The line ends of the file
+/// are no part of it.
+void RtfInterpreter::fontTableText(QStringView characters) {
+    const qsizetype end = characters.indexOf(u';');
+    QString name;
+    for (const QChar character : characters.first(end < 0 ? characters.size() : end)) {
+        if (name.size() == LongestFontName)
+            break;
+        if (character != u'\r' && character != u'\n')
+            name += character;
+    }
+    put(EscapeHtml(name));
+    if (end >= 0)
+        m_tableIndex = None;
 }
 
 void RtfInterpreter::colorTableText(QStringView characters) {
@@ -296,6 +311,8 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
         if (isIn(ScanState::Body) || isIn(ScanState::Header))
             skipGroup(ScanState::SkippedDestination);
         return;
+    // Another font's name, for readers that lack this one.
+    case u"falt"_word: return ignoreGroup();
 
     case u"ansicpg"_word: m_codePage = CodePage(code.value); return;
     case u"uc"_word: m_fallbackSize = std::max(code.value, 0); return;
@@ -403,7 +420,7 @@ void RtfInterpreter::setCharacterTag(RTFTag type, bool RTFStyle::*field, const R
 void RtfInterpreter::setFont(int number) {
     if (!isIn(ScanState::FontTable))
         return setNumbered(RTFTag::Face, &RTFStyle::Font, number);
-    m_tables.FontTable.define(number);
+    m_tables.FontTable.define(number).clear();  // a second definition of the number replaces the first
     m_tableIndex = number;
 }
 

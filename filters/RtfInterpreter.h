@@ -63,6 +63,7 @@ private:
 
     void bodyText(QStringView characters);
     void restartColorTable();
+    void fontTableText(QStringView characters);
     void colorTableText(QStringView characters);
     void put(QStringView html);
     void putInBody(QStringView html);

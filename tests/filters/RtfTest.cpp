@@ -130,6 +130,23 @@ static_assert(MakesAKey<u"b"> && MakesAKey<u"listoverridestartat"> && MakesAKey<
 static_assert(!MakesAKey<u"abcdefghijklmnopqrstuv"> && !MakesAKey<u""> && !MakesAKey<u"fi-"> &&
               !MakesAKey<u"*">);
 
+TEST_F(RtfConversion, WritesEachFontByItsOwnNameAndNoLineEndOfTheSource) {
+    for (const QString lineEnd : {"\r\n", "\n", "\r", "\n\r"}) {
+        const QString rtf =
+            QString(
+                R"({\rtf1{\fonttbl{\f0\froman Times New Roman;}E{\f1 Liberation Sans{\*\falt Arial};}E)"
+                R"({\f2 Arial{\falt Helvetica};}E{\f3\fnil CourierENew;}{\f2\fswiss Arial;}E\f4 Symbol; E}E)"
+                R"({\info{\title AE B}}\pardE\f1 a\f2 b\f3 c\f4 d})")
+                .replace("E", lineEnd);
+        EXPECT_EQ(page(rtf), "<HTML>\n<HEAD>\n\t<TITLE>A B</TITLE>\n</HEAD>\n<BODY BGCOLOR=\"#FFFFFF\">\n\n"
+                             "<BASEFONT FACE=\"Times New Roman\">\n"
+                             R"(<FONT FACE="Liberation Sans">a</FONT><FONT FACE="Arial">b</FONT>)"
+                             R"(<FONT FACE="CourierNew">c</FONT><FONT FACE="Symbol">d</FONT>)"
+                             "\n\n</BODY>\n</HTML>")
+            << lineEnd.toUtf8().toHex().constData();
+    }
+}
+
 TEST_F(RtfConversion, ReadsCharactersInTheDeclaredCodePageAndInUnicode) {
     expectBodies({
         {R"(\ansicpg1253 \'e1\'e2 \'93\'e9)", "&#945;&#946; &ldquo;&#953;"},
