@@ -31,6 +31,8 @@ constexpr int FirstSpecialByte = 0x80;
 constexpr int ByteCount = 256;
 constexpr int UnicodeWordRange = 0x10000;  // \uN is a signed 16-bit number
 
+constexpr char32_t ReplacementCharacter = QChar::ReplacementCharacter;
+
 constexpr int TwipsPerSpace = 100;
 constexpr int WidestIndent = 22 * 1440;  // twips; no page is wider than 22 inches
 constexpr int LongestFontName = 256;     // it is repeated in every tag
@@ -77,12 +79,14 @@ RtfInterpreter::RtfInterpreter(qsizetype expectedSize, TranslateCharacter transl
 // Destinations
 
 void RtfInterpreter::openGroup() {
+    endSurrogateWait();
     ++m_groupLevel;
     m_outerFallbackSizes.push_back(m_fallbackSize);
     m_fallbackLeft = 0;  // a fallback ends with its group
 }
 
 void RtfInterpreter::closeGroup() {
+    endSurrogateWait();
     m_tags.CloseRTFGroupTags(m_groupLevel);
     --m_groupLevel;
     if (m_groupLevel < m_ignoredFrom)
@@ -147,6 +151,8 @@ void RtfInterpreter::text(QStringView characters) {
         return;
     if (m_fallbackLeft > 0)
         characters = withoutFallback(characters);
+    if (m_highSurrogate != 0 && !WithLineEnds(characters, {}).isEmpty())
+        endSurrogateWait();
     if (isIn(ScanState::Header)) {
         // White space between the groups of the header is no text.
         const auto* visible =
@@ -215,6 +221,7 @@ void RtfInterpreter::colorTableText(QStringView characters) {
 
 /// Where a plain character would go.
 void RtfInterpreter::put(QStringView html) {
+    endSurrogateWait();
     enterBodyAtText();
     if (isIn(ScanState::Body)) {
         m_output += html;
@@ -228,6 +235,7 @@ void RtfInterpreter::put(QStringView html) {
 }
 
 void RtfInterpreter::putInBody(QStringView html) {
+    endSurrogateWait();
     if (isIn(ScanState::Body))
         m_output += html;
 }
@@ -250,20 +258,29 @@ void RtfInterpreter::putCharacter(char32_t character) {
     put(QString("&#%1;").arg(static_cast<uint>(character)));
 }
 
-/// The two halves of a character beyond the first plane arrive as two numbers.
+/// The two halves of a character beyond the first plane arrive as two numbers, one right after the other.
+/// A half without its other half stands for no character, and is written as the replacement character, so
+/// that nothing is lost without a trace.
 void RtfInterpreter::putUnicode(int value) {
     if (value < 0)
         value += UnicodeWordRange;
-    const char16_t high = std::exchange(m_highSurrogate, 0);
     if (value < 0 || value > static_cast<int>(QChar::LastValidCodePoint))
-        return;
+        return endSurrogateWait();
     const auto character = static_cast<char32_t>(value);
+    if (QChar::isLowSurrogate(character) && m_highSurrogate != 0)
+        return putCharacter(QChar::surrogateToUcs4(std::exchange(m_highSurrogate, 0), character));
+    endSurrogateWait();
     if (QChar::isHighSurrogate(character))
         m_highSurrogate = static_cast<char16_t>(character);
-    else if (!QChar::isLowSurrogate(character))
-        putCharacter(character);
-    else if (high != 0)
-        putCharacter(QChar::surrogateToUcs4(high, static_cast<char16_t>(character)));
+    else
+        putCharacter(QChar::isLowSurrogate(character) ? ReplacementCharacter : character);
+}
+
+/// A character, a line end or a group between the two halves parts them; a word that writes nothing, such
+/// as the \ucN that LibreOffice puts there, does not.
+void RtfInterpreter::endSurrogateWait() {
+    if (std::exchange(m_highSurrogate, 0) != 0)
+        putCharacter(ReplacementCharacter);
 }
 
 /// Passes over the characters that follow a \uN for readers that lack it. Line ends are no characters.
@@ -276,6 +293,7 @@ QStringView RtfInterpreter::withoutFallback(QStringView characters) {
 }
 
 void RtfInterpreter::putIndent() {
+    endSurrogateWait();
     for (int i = 0; i < m_firstLineIndent; ++i)
         m_output += FixedSpace;
 }
@@ -354,7 +372,7 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
     case u"pard"_word: enterBody(); return m_tags.CloseRTFTag(RTFTag::Alignment, m_groupLevel);
     case u"par"_word:
         enterBody();
-        m_output += LineBreak;
+        putInBody(LineBreak);
         return putIndent();
 
     case u"line"_word:
@@ -507,6 +525,7 @@ QString RtfInterpreter::ExtendedInfo(const RtfCode& code) const {
 }
 
 QString RtfInterpreter::finishPage(const QString& fallbackTitle) && {
+    endSurrogateWait();
     m_tags.CloseRTFGroupTags(INT_MIN);  // stray closing braces take the level below 0
 
     QString baseFont;

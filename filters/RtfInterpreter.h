@@ -70,6 +70,7 @@ private:
     void putSpecialCharacter(int code);
     void putCharacter(char32_t character);
     void putUnicode(int value);
+    void endSurrogateWait();
     QStringView withoutFallback(QStringView characters);
     void putIndent();
 

@@ -153,10 +153,27 @@ TEST_F(RtfConversion, ReadsCharactersInTheDeclaredCodePageAndInUnicode) {
         {R"(\ansicpg1251\'c0\'e9 \ansicpg9999\'c0\'e9 \ansicpg1252\'c0)",
          "&#1040;&#1081; &Agrave;&eacute; &Agrave;"},
         {R"(caf\u233?s \u-4064? \u945\'3f\u946 ?b \u-10179?\u-8704?! \u-8704?\u60?\u0?)",
-         "caf&eacute;s &#61472; &#945;&#946;b &#128512;! &lt;"},
+         "caf&eacute;s &#61472; &#945;&#946;b &#128512;! &#65533;&lt;"},
         {R"(\uc2\u945\'e1\'e1x{\uc0\u946 y}\u947 ??z{\uc3\u948 ab}c\u949\par d)",
          "&#945;x&#946;y&#947;z&#948;c&#949;<BR>\nd"},
     });
+}
+
+TEST_F(RtfConversion, JoinsTheHalvesOfACharacterOnlyWhenOneFollowsTheOther) {
+    // A half on its own is no character: it is written as the replacement character.
+    expectBodies({
+        {R"(\u55357?\u56832?|\u55357?)"
+         "\r\n"
+         R"(\u56832?|\uc0 \u55357\uc1 \u56832\'3f|\uc2\u55357??\u56832\'3f\'3f|\u-10179?\u-8704?)",
+         "&#128512;|&#128512;|&#128512;|&#128512;|&#128512;"},
+        {R"(\u55357?x\u56832?|\u55357?\b\u56832?\b0|\u55357?{\u56832?}|\u55357?\u55357?\u56832?)",
+         "&#65533;x&#65533;|<B>&#128512;</B>|&#65533;&#65533;|&#65533;&#128512;"},
+        {R"(\u56832?|\u55357?\'41|\u55357?\u65?|\u55357?\par x{\title \u55357?}y)",
+         "&#65533;|&#65533;A|&#65533;A|&#65533;<BR>\nxy"},
+    });
+    EXPECT_TRUE(
+        page(R"({\rtf1{\info{\title a\u55357?}}\pard b\u55357?)").contains("<TITLE>a&#65533;</TITLE>"));
+    EXPECT_TRUE(page(R"({\rtf1\pard b\u55357?)").endsWith("b&#65533;\n\n</BODY>\n</HTML>"));
 }
 
 TEST_F(RtfConversion, KeepsItsTagsNested) {
