@@ -56,6 +56,11 @@ private:
     QChar* m_end;
 };
 
+bool IsScriptOrStyle(QStringView name) {
+    return name.compare(u"SCRIPT", Qt::CaseInsensitive) == 0 ||
+           name.compare(u"STYLE", Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 std::optional<qsizetype> CompressHtmlInPlace(QChar* page, qsizetype size, const ReportProgress& report) {
@@ -63,13 +68,22 @@ std::optional<qsizetype> CompressHtmlInPlace(QChar* page, qsizetype size, const 
     WrittenOver output(page);
     ProgressMeter meter(report, size);
     TagScanner scanner(text);
-    bool pendingSpace = true;  // only text changes it, so spaces collapse across tags
+    bool pendingSpace = true;      // only text changes it, so spaces collapse across tags
+    bool contentsAreText = false;  // those of the element whose start tag came last
     while (const auto piece = scanner.next()) {
         if (piece->kind == PieceKind::Text && piece->end() < size) {
             const bool endsInSpace = IsHtmlSpace(piece->text.back());
             output.addCollapsed(piece->text, pendingSpace);
             pendingSpace = endsInSpace;
         } else {
+            if (piece->kind == PieceKind::Verbatim && contentsAreText) {
+                // The text of a PRE or a TEXTAREA stays as it is, but counts as text all the same, so that
+                // the word after the box keeps its space.
+                pendingSpace = IsHtmlSpace(piece->text.back());
+            } else if (piece->kind == PieceKind::Tag) {
+                // Read before the tag is written over. A script or a style sheet is no text.
+                contentsAreText = scanner.verbatimContentsFollow() && !IsScriptOrStyle(piece->name);
+            }
             output += piece->text;
         }
         if (!meter.mayGoOn(piece->end()))

@@ -1,5 +1,6 @@
 #include "filters/RtfInterpreter.h"
 
+#include "filters/RtfWordKey.h"
 #include "platform/utility/Encoding.h"
 #include "platform/utility/Markup.h"
 #include "platform/utility/Text.h"
@@ -30,25 +31,11 @@ constexpr int FirstSpecialByte = 0x80;
 constexpr int ByteCount = 256;
 constexpr int UnicodeWordRange = 0x10000;  // \uN is a signed 16-bit number
 
+constexpr char32_t ReplacementCharacter = QChar::ReplacementCharacter;
+
 constexpr int TwipsPerSpace = 100;
 constexpr int WidestIndent = 22 * 1440;  // twips; no page is wider than 22 inches
 constexpr int LongestFontName = 256;     // it is repeated in every tag
-
-/// A word of up to ten letters as a number of its own, so that one can switch on it; 0 for a longer one.
-constexpr quint64 Word(QStringView word) {
-    constexpr int BitsPerLetter = 6;
-    if (word.size() * BitsPerLetter > 64)
-        return 0;
-    quint64 key = 0;
-    for (qsizetype i = 0; i < word.size(); ++i)
-        key = key << BitsPerLetter | (word.utf16()[i] & ((1 << BitsPerLetter) - 1));
-    return key;
-}
-
-/// The same for a literal.
-consteval quint64 operator""_word(const char16_t* word, size_t size) {
-    return Word(QStringView(word, static_cast<qsizetype>(size)));
-}
 
 /// The characters of the bytes in the Windows code page of that number. A byte that it lacks, or that only
 /// starts a character, keeps its meaning in Windows-1252, and so does every byte of a code page that Qt does
@@ -92,14 +79,18 @@ RtfInterpreter::RtfInterpreter(qsizetype expectedSize, TranslateCharacter transl
 // Destinations
 
 void RtfInterpreter::openGroup() {
+    endSurrogateWait();
     ++m_groupLevel;
     m_outerFallbackSizes.push_back(m_fallbackSize);
     m_fallbackLeft = 0;  // a fallback ends with its group
 }
 
 void RtfInterpreter::closeGroup() {
+    endSurrogateWait();
     m_tags.CloseRTFGroupTags(m_groupLevel);
     --m_groupLevel;
+    if (m_groupLevel < m_ignoredFrom)
+        m_ignoredFrom = None;
     if (!m_outerFallbackSizes.empty()) {
         m_fallbackSize = m_outerFallbackSizes.back();
         m_outerFallbackSizes.pop_back();
@@ -126,6 +117,22 @@ void RtfInterpreter::skipGroup(ScanState state) {
     m_outerDestinations.push_back(std::exchange(m_destination, {state, m_groupLevel}));
 }
 
+/// A group marked with \* that is known here after all is read as the one around it.
+void RtfInterpreter::readMarkedGroup() {
+    if (isIn(ScanState::SkippedDestination) && m_destination.level == m_groupLevel &&
+        !m_outerDestinations.empty()) {
+        m_destination = m_outerDestinations.back();
+        m_outerDestinations.pop_back();
+    }
+}
+
+/// The rest of the group is read by none. Unlike a skipped destination, even a \par in it stays out of
+/// the body. The document's own group is never passed over: nothing would end that but the document.
+void RtfInterpreter::ignoreGroup() {
+    if (m_ignoredFrom == None && m_groupLevel > 1)
+        m_ignoredFrom = m_groupLevel;
+}
+
 void RtfInterpreter::enterBody() {
     m_destination = {ScanState::Body, None};
     m_outerDestinations.clear();  // nothing ends the body
@@ -140,8 +147,12 @@ void RtfInterpreter::enterBodyAtText() {
 // Text
 
 void RtfInterpreter::text(QStringView characters) {
+    if (m_ignoredFrom != None)
+        return;
     if (m_fallbackLeft > 0)
         characters = withoutFallback(characters);
+    if (m_highSurrogate != 0 && !WithLineEnds(characters, {}).isEmpty())
+        endSurrogateWait();
     if (isIn(ScanState::Header)) {
         // White space between the groups of the header is no text.
         const auto* visible =
@@ -152,9 +163,8 @@ void RtfInterpreter::text(QStringView characters) {
     switch (m_destination.state) {
     case ScanState::Body: return bodyText(characters);
     case ScanState::ColorTable: return colorTableText(characters);
-    case ScanState::FontTable:
-        return put(EscapeHtml(characters.toString().remove(u';').left(LongestFontName)));
-    case ScanState::Title: return put(EscapeHtml(characters));
+    case ScanState::FontTable: return fontTableText(characters);
+    case ScanState::Title: return put(EscapeHtml(WithLineEnds(characters, {})));
     default: return;
     }
 }
@@ -185,6 +195,22 @@ void RtfInterpreter::restartColorTable() {
     m_tables.ColorTable.define(0) = first;
 }
 
+/// A name ends at its ";", and what follows up to the next font belongs to none. The line ends of the file
+/// are no part of it.
+void RtfInterpreter::fontTableText(QStringView characters) {
+    const qsizetype end = characters.indexOf(u';');
+    QString name;
+    for (const QChar character : characters.first(end < 0 ? characters.size() : end)) {
+        if (name.size() == LongestFontName)
+            break;
+        if (character != u'\r' && character != u'\n')
+            name += character;
+    }
+    put(EscapeHtml(name));
+    if (end >= 0)
+        m_tableIndex = None;
+}
+
 void RtfInterpreter::colorTableText(QStringView characters) {
     for (qsizetype entries = characters.count(u';'); entries > 0; --entries) {
         if (m_tableIndex != None)
@@ -195,6 +221,7 @@ void RtfInterpreter::colorTableText(QStringView characters) {
 
 /// Where a plain character would go.
 void RtfInterpreter::put(QStringView html) {
+    endSurrogateWait();
     enterBodyAtText();
     if (isIn(ScanState::Body)) {
         m_output += html;
@@ -208,6 +235,7 @@ void RtfInterpreter::put(QStringView html) {
 }
 
 void RtfInterpreter::putInBody(QStringView html) {
+    endSurrogateWait();
     if (isIn(ScanState::Body))
         m_output += html;
 }
@@ -230,20 +258,29 @@ void RtfInterpreter::putCharacter(char32_t character) {
     put(QString("&#%1;").arg(static_cast<uint>(character)));
 }
 
-/// The two halves of a character beyond the first plane arrive as two numbers.
+/// The two halves of a character beyond the first plane arrive as two numbers, one right after the other.
+/// A half without its other half stands for no character, and is written as the replacement character, so
+/// that nothing is lost without a trace.
 void RtfInterpreter::putUnicode(int value) {
     if (value < 0)
         value += UnicodeWordRange;
-    const char16_t high = std::exchange(m_highSurrogate, 0);
     if (value < 0 || value > static_cast<int>(QChar::LastValidCodePoint))
-        return;
+        return endSurrogateWait();
     const auto character = static_cast<char32_t>(value);
+    if (QChar::isLowSurrogate(character) && m_highSurrogate != 0)
+        return putCharacter(QChar::surrogateToUcs4(std::exchange(m_highSurrogate, 0), character));
+    endSurrogateWait();
     if (QChar::isHighSurrogate(character))
         m_highSurrogate = static_cast<char16_t>(character);
-    else if (!QChar::isLowSurrogate(character))
-        putCharacter(character);
-    else if (high != 0)
-        putCharacter(QChar::surrogateToUcs4(high, static_cast<char16_t>(character)));
+    else
+        putCharacter(QChar::isLowSurrogate(character) ? ReplacementCharacter : character);
+}
+
+/// A character, a line end or a group between the two halves parts them; a word that writes nothing, such
+/// as the \ucN that LibreOffice puts there, does not.
+void RtfInterpreter::endSurrogateWait() {
+    if (std::exchange(m_highSurrogate, 0) != 0)
+        putCharacter(ReplacementCharacter);
 }
 
 /// Passes over the characters that follow a \uN for readers that lack it. Line ends are no characters.
@@ -256,6 +293,7 @@ QStringView RtfInterpreter::withoutFallback(QStringView characters) {
 }
 
 void RtfInterpreter::putIndent() {
+    endSurrogateWait();
     for (int i = 0; i < m_firstLineIndent; ++i)
         m_output += FixedSpace;
 }
@@ -263,6 +301,8 @@ void RtfInterpreter::putIndent() {
 // Codes
 
 void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
+    if (m_ignoredFrom != None)
+        return;
     if (m_fallbackLeft > 0) {
         // A \'hh is one character of a fallback; any other code ends it, and is read.
         if (!code.isWord && code.word.front() == u'\'') {
@@ -289,6 +329,8 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
         if (isIn(ScanState::Body) || isIn(ScanState::Header))
             skipGroup(ScanState::SkippedDestination);
         return;
+    // Another font's name, for readers that lack this one.
+    case u"falt"_word: return ignoreGroup();
 
     case u"ansicpg"_word: m_codePage = CodePage(code.value); return;
     case u"uc"_word: m_fallbackSize = std::max(code.value, 0); return;
@@ -330,20 +372,26 @@ void RtfInterpreter::InterpretRTFCode(const RtfCode& code) {
     case u"pard"_word: enterBody(); return m_tags.CloseRTFTag(RTFTag::Alignment, m_groupLevel);
     case u"par"_word:
         enterBody();
-        m_output += LineBreak;
+        putInBody(LineBreak);
         return putIndent();
 
     case u"line"_word:
     case u"row"_word:
+    case u"nestrow"_word:
     case u"page"_word:
     case u"sect"_word: return putInBody(LineBreak);
-    case u"cell"_word: return putInBody(u" ");
+    case u"cell"_word:
+    case u"nestcell"_word: return putInBody(u" ");
+    // A table in a cell: the properties of its row hold the word that ends the row, and the same text
+    // follows once more for readers that lack such tables.
+    case u"nesttableprops"_word: return readMarkedGroup();
+    case u"nonesttables"_word: return ignoreGroup();
     case u"tab"_word: return put(Tab);
-    // Quotes are written plain, as they always were for the closing single one.
-    case u"lquote"_word:
-    case u"rquote"_word: return put(u"'");
-    case u"ldblquote"_word:
-    case u"rdblquote"_word: return put(u"&quot;");
+    // As \'91 to \'94 write them in Windows-1252.
+    case u"lquote"_word: return putSpecialCharacter(0x91);
+    case u"rquote"_word: return putSpecialCharacter(0x92);
+    case u"ldblquote"_word: return putSpecialCharacter(0x93);
+    case u"rdblquote"_word: return putSpecialCharacter(0x94);
     case u"endash"_word: return putCharacter(U'\u2013');
     case u"emdash"_word: return putCharacter(U'\u2014');
     case u"bullet"_word: return putCharacter(U'\u2022');
@@ -390,7 +438,7 @@ void RtfInterpreter::setCharacterTag(RTFTag type, bool RTFStyle::*field, const R
 void RtfInterpreter::setFont(int number) {
     if (!isIn(ScanState::FontTable))
         return setNumbered(RTFTag::Face, &RTFStyle::Font, number);
-    m_tables.FontTable.define(number);
+    m_tables.FontTable.define(number).clear();  // a second definition of the number replaces the first
     m_tableIndex = number;
 }
 
@@ -477,6 +525,7 @@ QString RtfInterpreter::ExtendedInfo(const RtfCode& code) const {
 }
 
 QString RtfInterpreter::finishPage(const QString& fallbackTitle) && {
+    endSurrogateWait();
     m_tags.CloseRTFGroupTags(INT_MIN);  // stray closing braces take the level below 0
 
     QString baseFont;

@@ -56,17 +56,21 @@ private:
     bool isIn(ScanState state) const { return m_destination.state == state; }
     void enter(ScanState state, int tableIndex);
     void skipGroup(ScanState state);
+    void readMarkedGroup();
+    void ignoreGroup();
     void enterBody();
     void enterBodyAtText();
 
     void bodyText(QStringView characters);
     void restartColorTable();
+    void fontTableText(QStringView characters);
     void colorTableText(QStringView characters);
     void put(QStringView html);
     void putInBody(QStringView html);
     void putSpecialCharacter(int code);
     void putCharacter(char32_t character);
     void putUnicode(int value);
+    void endSurrogateWait();
     QStringView withoutFallback(QStringView characters);
     void putIndent();
 
@@ -94,6 +98,7 @@ private:
     std::optional<qsizetype> m_titleBeforeAlternatives;
 
     int m_groupLevel = 0;
+    int m_ignoredFrom = None;  ///< the level of a group whose words and text are passed over
     Destination m_destination{ScanState::Header, 0};
     /// Those that the current one interrupts, the innermost last.
     std::vector<Destination> m_outerDestinations;

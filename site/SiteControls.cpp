@@ -70,7 +70,6 @@ Item BesideIntroPicture(const QString& fileName, const Item& text) {
 }
 
 Item BarWithCaption(QProgressBar* bar, QLabel* caption, int captionCharacters) {
-    bar->setTextVisible(false);
     caption->setMinimumWidth(CharactersWide(caption, captionCharacters));
     return Row{Grow{bar}, caption};
 }

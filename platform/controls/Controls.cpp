@@ -188,6 +188,7 @@ QSpinBox* Spinner(const QString& name, int minimum, int maximum, int value) {
 QProgressBar* ProgressBar(const QString& name) {
     auto* bar = Named<QProgressBar>(name);
     bar->setValue(0);
+    bar->setTextVisible(false);  // a common-control bar has no text; a label beside it says the figure
     return bar;
 }
 

@@ -228,7 +228,8 @@ TEST(SmallDialogs, ClosingTheProgressWindowStopsTheWork) {
     Progress progress("Working...");
     FormDriver form(QApplication::topLevelWidgets().constFirst());
     EXPECT_TRUE(progress.report(4, 4));
-    EXPECT_EQ(form.text("lblCaption") + form.text("pbProgress"), "Working...100%");
+    EXPECT_EQ(form.text("lblCaption") + form.text("pbProgress"), "Working...");
+    EXPECT_EQ(form.find<QProgressBar>("pbProgress")->value(), 100);
     form.screenshot();
     form.window()->close();
     EXPECT_FALSE(progress.report(1, 4));

@@ -1,4 +1,5 @@
 #include "filters/RtfScanner.h"
+#include "filters/RtfWordKey.h"
 #include "host/SpecialCharacters.h"
 #include "platform/utility/Text.h"
 #include "tests/support/Printers.h"
@@ -56,7 +57,8 @@ TEST_F(RtfConversion, WrapsTheBodyInAPageWithEscapedTitleAndBaseFont) {
         page(
             R"({\rtf1{\fonttbl{\f0{\*\panose 0202}"Caf\'E9">;}} {\info{\title <A>\~\'e9\rquote s}{\author \'e9\tab Me}})"
             R"(\pard\fs21 %1})"),
-        "<HTML>\n<HEAD>\n\t<TITLE>&lt;A&gt;&nbsp;&eacute;'s</TITLE>\n</HEAD>\n<BODY BGCOLOR=\"#FFFFFF\">\n\n"
+        "<HTML>\n<HEAD>\n\t<TITLE>&lt;A&gt;&nbsp;&eacute;&rsquo;s</TITLE>\n</HEAD>\n"
+        "<BODY BGCOLOR=\"#FFFFFF\">\n\n"
         "<BASEFONT FACE=\"&quot;Caf&eacute;&quot;&gt;\" STYLE=\"font-size:10pt\">\n%1\n\n</BODY>\n</HTML>");
     EXPECT_TRUE(page(R"({{\fonttbl\f0 Times;}})").contains("<BASEFONT FACE=\"Times\">\n"));
     EXPECT_TRUE(page(R"({{\fonttbl\f0 \u1040?rial;}})").contains("<BASEFONT FACE=\"&#1040;rial\">\n"));
@@ -93,8 +95,56 @@ TEST_F(RtfConversion, LosesNoTextAroundControlWords) {
         {R"(a{\pict 00ff{\*\x}\'e9\line}b{\object\tab c}{\*\note\~\{d}e)", "abe"},
         {R"({\*\shape hidden{\pard boxed}}after)", "boxedafter"},
         {R"(a\endash b\emdash c\lquote d\rquote e\ldblquote f\rdblquote g\bullet h\~i\_j\-k)",
-         "a&ndash;b&mdash;c'd'e&quot;f&quot;g&bull;h&nbsp;i&#8209;jk"},
+         "a&ndash;b&mdash;c&lsquo;d&rsquo;e&ldquo;f&rdquo;g&bull;h&nbsp;i&#8209;jk"},
     });
+}
+
+TEST_F(RtfConversion, ReadsTablesInCellsOnceAndTellsLongWordsApart) {
+    expectBodies({
+        // As LibreOffice and Word write a table in a cell.
+        {R"(\intbl\itap2 Coronararterie\nestcell Calcium-Score\nestcell{\*\nesttableprops\trowd\cellx900)"
+         R"(\cellx1800\nestrow}{\nonesttables\par }\itap1 outer\cell\row next)",
+         "Coronararterie Calcium-Score <BR>\nouter <BR>\nnext"},
+        {R"(a{\nonesttables b{\b c}\pard\par d}{\*\nesttableprops\b e\nestrow}f)", "a<B>e<BR>\n</B>f"},
+        {R"(a\nonesttables b)", "ab"},
+        // Words too long for a key of their own must not share one.
+        {R"({\listoverridetable a}{\listoverridecount b}{\nonesttablesx c}{\abcdefghijklmnopqrstuvwxyz d}e)",
+         "abcde"},
+    });
+}
+
+template <size_t Size>
+struct Letters {
+    consteval Letters(const char16_t (&letters)[Size]) { std::copy_n(letters, Size, text); }
+    char16_t text[Size];
+};
+
+/// Whether the compiler takes the word as a case of the interpreter's.
+template <Letters word>
+concept MakesAKey = requires {
+    typename std::integral_constant<RtfWordKey, operator""_word(word.text, std::size(word.text) - 1)>;
+};
+
+static_assert(MakesAKey<u"b"> && MakesAKey<u"listoverridestartat"> && MakesAKey<u"tdfrmtxtBottom"> &&
+              MakesAKey<u"abcdefghijklmnopqrstu">);
+static_assert(!MakesAKey<u"abcdefghijklmnopqrstuv"> && !MakesAKey<u""> && !MakesAKey<u"fi-"> &&
+              !MakesAKey<u"*">);
+
+TEST_F(RtfConversion, WritesEachFontByItsOwnNameAndNoLineEndOfTheSource) {
+    for (const QString lineEnd : {"\r\n", "\n", "\r", "\n\r"}) {
+        const QString rtf =
+            QString(
+                R"({\rtf1{\fonttbl{\f0\froman Times New Roman;}E{\f1 Liberation Sans{\*\falt Arial};}E)"
+                R"({\f2 Arial{\falt Helvetica};}E{\f3\fnil CourierENew;}{\f2\fswiss Arial;}E\f4 Symbol; E}E)"
+                R"({\info{\title AE B}}\pardE\f1 a\f2 b\f3 c\f4 d})")
+                .replace("E", lineEnd);
+        EXPECT_EQ(page(rtf), "<HTML>\n<HEAD>\n\t<TITLE>A B</TITLE>\n</HEAD>\n<BODY BGCOLOR=\"#FFFFFF\">\n\n"
+                             "<BASEFONT FACE=\"Times New Roman\">\n"
+                             R"(<FONT FACE="Liberation Sans">a</FONT><FONT FACE="Arial">b</FONT>)"
+                             R"(<FONT FACE="CourierNew">c</FONT><FONT FACE="Symbol">d</FONT>)"
+                             "\n\n</BODY>\n</HTML>")
+            << lineEnd.toUtf8().toHex().constData();
+    }
 }
 
 TEST_F(RtfConversion, ReadsCharactersInTheDeclaredCodePageAndInUnicode) {
@@ -103,10 +153,27 @@ TEST_F(RtfConversion, ReadsCharactersInTheDeclaredCodePageAndInUnicode) {
         {R"(\ansicpg1251\'c0\'e9 \ansicpg9999\'c0\'e9 \ansicpg1252\'c0)",
          "&#1040;&#1081; &Agrave;&eacute; &Agrave;"},
         {R"(caf\u233?s \u-4064? \u945\'3f\u946 ?b \u-10179?\u-8704?! \u-8704?\u60?\u0?)",
-         "caf&eacute;s &#61472; &#945;&#946;b &#128512;! &lt;"},
+         "caf&eacute;s &#61472; &#945;&#946;b &#128512;! &#65533;&lt;"},
         {R"(\uc2\u945\'e1\'e1x{\uc0\u946 y}\u947 ??z{\uc3\u948 ab}c\u949\par d)",
          "&#945;x&#946;y&#947;z&#948;c&#949;<BR>\nd"},
     });
+}
+
+TEST_F(RtfConversion, JoinsTheHalvesOfACharacterOnlyWhenOneFollowsTheOther) {
+    // A half on its own is no character: it is written as the replacement character.
+    expectBodies({
+        {R"(\u55357?\u56832?|\u55357?)"
+         "\r\n"
+         R"(\u56832?|\uc0 \u55357\uc1 \u56832\'3f|\uc2\u55357??\u56832\'3f\'3f|\u-10179?\u-8704?)",
+         "&#128512;|&#128512;|&#128512;|&#128512;|&#128512;"},
+        {R"(\u55357?x\u56832?|\u55357?\b\u56832?\b0|\u55357?{\u56832?}|\u55357?\u55357?\u56832?)",
+         "&#65533;x&#65533;|<B>&#128512;</B>|&#65533;&#65533;|&#65533;&#128512;"},
+        {R"(\u56832?|\u55357?\'41|\u55357?\u65?|\u55357?\par x{\title \u55357?}y)",
+         "&#65533;|&#65533;A|&#65533;A|&#65533;<BR>\nxy"},
+    });
+    EXPECT_TRUE(
+        page(R"({\rtf1{\info{\title a\u55357?}}\pard b\u55357?)").contains("<TITLE>a&#65533;</TITLE>"));
+    EXPECT_TRUE(page(R"({\rtf1\pard b\u55357?)").endsWith("b&#65533;\n\n</BODY>\n</HTML>"));
 }
 
 TEST_F(RtfConversion, KeepsItsTagsNested) {

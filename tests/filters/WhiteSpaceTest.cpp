@@ -62,6 +62,24 @@ TEST(Compress, LeavesOneSpaceBetweenWordsEvenAcrossTags) {
         EXPECT_EQ(Compressed(page), ToCrLf(QString(expected))) << page;
 }
 
+TEST(Compress, CountsTheTextOfAPreOrATextAreaAsTextAndAScriptAsNone) {
+    // What the element holds stays as it is; the space after it stays when the text inside ends in another
+    // character.
+    const struct {
+        const char* contents;
+        bool spaceStays;
+    } cases[] = {{"x", true}, {"\r\n  x", true}, {"x ", false}, {"x\r\n", false}, {" ", false}, {"", false}};
+    for (const char* name : {"textarea", "TEXTAREA", "Pre", "script", "STYLE"}) {
+        const bool isText = QChar(name[0]).toUpper() != u'S';
+        for (const auto& [contents, spaceStays] : cases) {
+            const QString element = QString("<%1 name=a>%2</%1>").arg(name, contents);
+            EXPECT_EQ(Compressed("Name:  " + element + " \n more<BR>"),
+                      "Name: " + element + (spaceStays && isText ? " more<BR>" : "more<BR>"))
+                << element;
+        }
+    }
+}
+
 TEST(Compress, CollapsesEachRunOfWhiteSpaceWhereverItLiesInTheBlocksThatAreReadAtOnce) {
     for (qsizetype at = 0; at < 20; ++at)
         for (const QString run : {" ", "  ", "\t", " \r\n ", "          "}) {

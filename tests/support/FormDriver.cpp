@@ -112,6 +112,8 @@ QString FormDriver::text(const QString& name) const {
     QWidget* control = find(name);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
         return MemoText(memo);
+    if (auto* bar = qobject_cast<QProgressBar*>(control))
+        return bar->isTextVisible() ? bar->text() : QString();
     const QVariant text = control->property(qobject_cast<QComboBox*>(control) ? "currentText" : "text");
     if (!text.isValid())
         Cannot("shows no text: ", name);

@@ -49,7 +49,7 @@ public:
     void previous() { click("cmdPrevious"); }
     void finish() { click("cmdFinish"); }
 
-    /// What a label, button or box shows. The lines of a memo end with CR LF.
+    /// What a label, button, box or progress bar shows. The lines of a memo end with CR LF.
     QString text(const QString& name) const;
     /// The items of a combo box or the rows of a list, columns joined by "|".
     QStringList items(const QString& name) const;
