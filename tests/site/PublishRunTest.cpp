@@ -307,9 +307,10 @@ TEST_F(PublishingRun, PublishesAFileThatRecordsSpellOtherwiseOnceUnderItsOwnName
                 EXPECT_EQ(arrivals(server, remotely), files) << records.join(u' ');
                 EXPECT_EQ(publishedPaths().size(), records.size());
             }
-            if (remotely)  // under no other spelling, even for a while
+            if (remotely) {  // under no other spelling, even for a while
                 EXPECT_THAT(server.commands("STOR").sliced(storedBefore),
                             ElementsAre("STOR A.htm", "STOR Logo.GIF", "STOR A.htm"));
+            }
         }
 }
 
