@@ -160,8 +160,9 @@ TEST_F(HostState, AFileThatNothingChangedComesBackByteForByte) {
                         EXPECT_TRUE(document.text().startsWith(lines.first())) << name;
                     }
                     // No stray byte makes a file of single bytes wide.
-                    if (!IsWide(sample.encoding))
+                    if (!IsWide(sample.encoding)) {
                         EXPECT_FALSE(IsWide(document.encoding())) << name;
+                    }
                 }
 }
 
