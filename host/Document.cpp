@@ -55,7 +55,21 @@ Result<Document> Document::open(const QString& path) {
     document.m_tail = std::move(decoded.tail);
     document.m_encoding = decoded.encoding;
     document.m_text = std::move(decoded.text);
+    if (!document.m_ownLineEnds.empty()) {
+        document.m_readLineEnds = document.m_ownLineEnds;
+        document.m_readHash = qHash(document.m_text);
+        document.m_readSize = document.m_text.size();
+    }
     return document;
+}
+
+void Document::restoreReadLineEnds() {
+    // The size is compared first, so that a text that cannot be the one read is not hashed.
+    if (m_readLineEnds.empty() || m_text.size() != m_readSize || qHash(m_text) != m_readHash)
+        return;
+    m_ownLineEnds = m_readLineEnds;
+    if (m_newLineEnds == Notice::Due)  // no line is new any more
+        m_newLineEnds = Notice::None;
 }
 
 void Document::spliceLineEnds(qsizetype keptBefore, qsizetype keptAfter, qsizetype added) {
@@ -86,16 +100,17 @@ void Document::setText(QStringView text) {
         const qsizetype keptAfter = QStringView(m_text).last(end).count(CrLf);
         spliceLineEnds(keptBefore, keptAfter, lines.count(CrLf) - keptBefore - keptAfter);
         m_text = std::move(lines);
-        return;
+    } else {
+        // The new text is written over the old one, unless it lies in it: a large document would be held
+        // three times over, and fresh memory costs more than the copy. In the editor the box holds one more
+        // copy of its own.
+        const QStringView old = m_text;
+        if (text.isEmpty() || text.data() < old.data() || text.data() >= old.data() + old.size())
+            AssignWithLineEnds(m_text, text, CrLf);
+        else
+            m_text = ToCrLf(text);
     }
-    // The new text is written over the old one, unless it lies in it: a large document would be held three
-    // times over, and fresh memory costs more than the copy. In the editor the box holds one more copy of
-    // its own.
-    const QStringView old = m_text;
-    if (text.isEmpty() || text.data() < old.data() || text.data() >= old.data() + old.size())
-        AssignWithLineEnds(m_text, text, CrLf);
-    else
-        m_text = ToCrLf(text);
+    restoreReadLineEnds();
 }
 
 void Document::select(Selection selection) {
@@ -129,6 +144,7 @@ void Document::replaceSelection(const QString& text) {
     }
     m_text.replace(m_selection.start, m_selection.length, lines);
     m_selection = {m_selection.start + lines.size(), 0};
+    restoreReadLineEnds();
 }
 
 // Lines that end in different ways are rare enough to be encoded in one piece, their line ends put back

@@ -63,6 +63,10 @@ private:
     /// those added between them the usual one.
     void spliceLineEnds(qsizetype keptBefore, qsizetype keptAfter, qsizetype added);
 
+    /// Where lines end in different ways and the text is again the one that was read, as after an undo: gives
+    /// each line the line end that it had in the file.
+    void restoreReadLineEnds();
+
     enum class Notice : char { None, Due, Given };
 
     QString m_path;
@@ -70,8 +74,11 @@ private:
     QString m_text;
     Selection m_selection;
     QString m_lineEnd = CrLf;
-    std::vector<LineEndKind> m_ownLineEnds;  // each of the text's in turn; empty where all are m_lineEnd
-    Notice m_newLineEnds = Notice::None;     // of m_lineEnd among lines that end in different ways
+    std::vector<LineEndKind> m_ownLineEnds;   // each of the text's in turn; empty where all are m_lineEnd
+    Notice m_newLineEnds = Notice::None;      // of m_lineEnd among lines that end in different ways
+    std::vector<LineEndKind> m_readLineEnds;  // m_ownLineEnds as the file had them
+    size_t m_readHash = 0;                    // of the text that was read, where m_readLineEnds is not empty
+    qsizetype m_readSize = 0;
     QByteArray m_tail;
     Encoding m_encoding = Encoding::Utf8;
     quint64 m_revision = 0;

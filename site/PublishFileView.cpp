@@ -24,6 +24,7 @@ constexpr struct {
     {"Type", Qt::AlignLeft, "FilesColWidth3", 125},
     {"Modified", Qt::AlignLeft, "FilesColWidth4", 125},
 };
+static_assert(std::size(Columns) == Modified + 1);  // a row for each ColumnNumber, in its order
 
 constexpr QSize IconSize(16, 16);
 

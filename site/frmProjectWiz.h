@@ -30,9 +30,12 @@ private:
     QString projectPath() const;
     ProjectHeader header() const;
 
-    Options* opgMethod = new Options(
-        this, "opgMethod",
-        {"Create a project from scratch", "Define a project from an existing local file structure"});
+    /// By Methods.
+    static constexpr const char* MethodCaptions[] = {
+        "Create a project from scratch", "Define a project from an existing local file structure"};
+    static_assert(std::size(MethodCaptions) == FromExistingFiles + 1);
+    Options* opgMethod =
+        new Options(this, "opgMethod", {std::begin(MethodCaptions), std::end(MethodCaptions)});
 
     QLineEdit* txtName = LimitedBox("txtName", Limit::Name);
     QLineEdit* txtRootFolder = PathBox(ElementName("txtFolder", 0));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/WizardForm.h"
+#include "site/LineEnds.h"
 #include "site/PublishFileView.h"
 #include "site/PublishProgressPanel.h"
 #include "site/frmRemoteServers.h"
@@ -40,16 +41,24 @@ private:
     Result<ServerList> m_servers = Failure();
     QString m_savedServer;  // the project's own
 
-    Options* opgPublishTo = new Options(
-        this, "opgPublishTo", {"Publish to remote web server", "Publish to local directory structure"});
+    /// By Destination.
+    static constexpr const char* DestinationCaptions[] = {"Publish to remote web server",
+                                                          "Publish to local directory structure"};
+    static_assert(std::size(DestinationCaptions) == Local + 1);
+    Options* opgPublishTo =
+        new Options(this, "opgPublishTo", {std::begin(DestinationCaptions), std::end(DestinationCaptions)});
     QComboBox* cboRemoteServer = DropDownList("cboRemoteServer");
     QPushButton* cmdRemoteServers = RemoteServersButton();
     QLineEdit* txtRemoteFolder = LimitedBox("txtRemoteFolder", Limit::Path);
     QLineEdit* txtFolder = PathBox("txtFolder");
     QPushButton* cmdBrowse = BrowseButton("cmdBrowse");
     QCheckBox* chkOnlyModified = CheckBox("chkOnlyModified", "Only publish modified documents");
+    /// The host's own setting, then each LineFormat by its value; see LineFormatOfMode.
+    static constexpr const char* PublishModeCaptions[] = {"(Use Default)", "Windows", "UNIX (No CR)",
+                                                          "Macintosh (No LF)"};
+    static_assert(std::size(PublishModeCaptions) == 1 + static_cast<int>(LineFormat::Macintosh) + 1);
     QComboBox* cboPublishFormat =
-        DropDownList("cboPublishFormat", {"(Use Default)", "Windows", "UNIX (No CR)", "Macintosh (No LF)"});
+        DropDownList("cboPublishFormat", {std::begin(PublishModeCaptions), std::end(PublishModeCaptions)});
 
     QProgressBar* pbProgress1 = ProgressBar("pbProgress1");
     QLabel* m_listCaption = Label("Label1(2)", "Complete");

@@ -48,8 +48,11 @@ private:
     QLineEdit* txtPort = LimitedBox("txtPort", 10);
     QLineEdit* txtUser = LimitedBox("txtUser", Limit::Login);
     QCheckBox* chkShowMessages = CheckBox("chkShowMessages", "Login messages");
+    /// By RemoteServerRecord::PasswordModes.
+    static constexpr const char* PasswordCaptions[] = {"Prompt for password before connecting", "Password"};
+    static_assert(std::size(PasswordCaptions) == RemoteServerRecord::UseStoredPassword + 1);
     Options* opgPassword =
-        new Options(this, "opgPassword", {"Prompt for password before connecting", "Password"});
+        new Options(this, "opgPassword", {std::begin(PasswordCaptions), std::end(PasswordCaptions)});
     QLineEdit* txtPassword = StoredPasswordBox("txtPassword");
     QLineEdit* txtRemoteFolder = PathBox("txtRemoteFolder");
     QLineEdit* txtLocalFolder = PathBox("txtLocalFolder");

@@ -4,7 +4,6 @@
 #include "platform/controls/Controls.h"
 
 #include <QFontDatabase>
-#include <QMimeData>
 
 namespace {
 constexpr int TabStopCharacters = 4;
@@ -55,15 +54,4 @@ Status DocumentEditor::saveAs(const QString& path) {
     if (saved)
         document()->setModified(false);
     return saved;
-}
-
-QMimeData* DocumentEditor::createMimeDataFromSelection() const {
-    auto* data = new QMimeData;
-    data->setText(FromBoxText(this, textCursor().selectedText(), u"\n"));
-    return data;
-}
-
-void DocumentEditor::insertFromMimeData(const QMimeData* source) {
-    if (source->hasText())
-        insertPlainText(ToBoxText(this, source->text()));
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "host/Document.h"
-
-#include <QPlainTextEdit>
+#include "platform/controls/BoxText.h"
 
 /// The text box of one tab. While the user types it is ahead of its document, and while a member runs
 /// the document is ahead of it; `store` and `refresh` bring the two together.
-class DocumentEditor : public QPlainTextEdit {
+class DocumentEditor : public PlainTextBox {
 public:
     explicit DocumentEditor(Document& source);
 
@@ -18,11 +17,6 @@ public:
     /// Shows what has been done to the document since, as one step that can be undone.
     void refresh();
     Status saveAs(const QString& path);
-
-protected:
-    // What is copied and pasted keeps the characters that the box would take for line ends.
-    QMimeData* createMimeDataFromSelection() const override;
-    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void showSelection();

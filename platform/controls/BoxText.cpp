@@ -3,6 +3,7 @@
 #include "platform/utility/Text.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QVariant>
 
@@ -87,3 +88,14 @@ QString FromBoxText(const QPlainTextEdit* box, QString text, QStringView lineEnd
 }
 
 void TypeLineEndsOnly(QPlainTextEdit* box) { box->installEventFilter(new LineEndTyping(box)); }
+
+QMimeData* PlainTextBox::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(FromBoxText(this, textCursor().selectedText(), u"\n"));
+    return data;
+}
+
+void PlainTextBox::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText())
+        insertPlainText(ToBoxText(this, source->text()));
+}

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QPlainTextEdit>
 #include <QString>
-
-class QPlainTextEdit;
 
 // A text box keeps each line as a block of its own, and takes U+2029 and the two characters that it uses for
 // frames (U+FDD0, U+FDD1) for the end of a block. Where a text holds them, each is shown by a character that
@@ -17,3 +16,14 @@ QString FromBoxText(const QPlainTextEdit* box, QStringView lineEnd);
 QString FromBoxText(const QPlainTextEdit* box, QString shown, QStringView lineEnd);
 /// Shift+Enter types a line end rather than U+2028, which would stay in the text as a character.
 void TypeLineEndsOnly(QPlainTextEdit* box);
+
+/// A text box whose copies and pastes keep those characters too, and every other: the box's own would give
+/// its stand-ins, U+2028 as a line end and a no-break space as a space.
+class PlainTextBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};

@@ -149,7 +149,7 @@ void HideTyping(QLineEdit* box) {
 }
 
 QPlainTextEdit* MemoBox(const QString& name, QPlainTextEdit::LineWrapMode wrap) {
-    auto* box = Named<QPlainTextEdit>(name);
+    QPlainTextEdit* box = Named<PlainTextBox>(name);
     box->setLineWrapMode(wrap);
     box->setTabChangesFocus(true);
     TypeLineEndsOnly(box);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "platform/controls/BoxText.h"
 
 /// A memo for code, with line numbers in a gutter. Tab types a TAB; Shift+Tab leaves it.
-class SyntaxMemo : public QPlainTextEdit {
+class SyntaxMemo : public PlainTextBox {
 public:
     SyntaxMemo();
 

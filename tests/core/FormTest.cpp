@@ -7,6 +7,8 @@
 #include "platform/controls/SyntaxMemo.h"
 #include "tests/support/MemberRig.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -131,6 +133,13 @@ TEST(MemoBox, EndsALineOnlyAtCrAndLf) {
             QTest::keyClicks(box.get(), "z");
             QTest::keyClick(box.get(), Qt::Key_Return, Qt::ShiftModifier);
             EXPECT_EQ(MemoText(box.get()), ToCrLf(text) + "z\r\n") << text;
+            // And what is copied from the box and pasted into it, also where it holds other text.
+            box->selectAll();
+            box->copy();
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), WithLineEnds(text + "z\n", u"\n")) << text;
+            box->moveCursor(QTextCursor::Start);
+            box->paste();
+            EXPECT_EQ(MemoText(box.get()), ToCrLf(text + "z\n" + text + "z\n")) << text;
         }
     }
 }

@@ -142,6 +142,18 @@ TEST_F(HostState, AFileThatNothingChangedComesBackByteForByte) {
                     ASSERT_TRUE(document.saveAs(folder.path("again.html")));
                     EXPECT_EQ(Document::open(folder.path("again.html"))->bytes(), file) << name;
 
+                    // Nor does a text that is put back as it was read, as an undo puts back what a filter
+                    // changed, whether the filter left some line ends or none.
+                    const QString read = document.text();
+                    for (const QString& filtered : {QString(read).replace(CrLf, " "),
+                                                    QString(read).insert(read.indexOf(CrLf) + 2, "x")}) {
+                        Document undone = *Document::open(folder.path("page.html"));
+                        undone.setText(filtered);
+                        undone.setText(read);
+                        EXPECT_EQ(undone.bytes(), file) << name;
+                        EXPECT_EQ(undone.changeOfForm("page.html"), "") << name;
+                    }
+
                     // A file that is whole, or cut short within its last character, is read as what it is.
                     const bool cutWithin = damage == Damage::CutByOne && IsWide(sample.encoding);
                     if (damage == Damage::None || cutWithin) {

@@ -54,6 +54,12 @@ bool JpegDecodesWhole(const QByteArray& data) {
     jpeg_read_header(&decoder, TRUE);
     check.pastHeaders = true;
     jpeg_start_decompress(&decoder);
+    // A progressive JPEG has been read whole by now. Where its data ended between two scans, nothing warns of
+    // damage, but some of its coefficients still lack their last bits, and the picture is blurred.
+    if (decoder.progressive_mode)
+        for (int component = 0; component < decoder.num_components; ++component)
+            for (int coefficient = 0; coefficient < DCTSIZE2; ++coefficient)
+                check.damaged = check.damaged || decoder.coef_bits[component][coefficient] != 0;
     JSAMPARRAY row = (*decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
                                                   decoder.output_width * decoder.output_components, 1);
     while (decoder.output_scanline < decoder.output_height)

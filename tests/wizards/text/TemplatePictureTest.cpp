@@ -164,6 +164,19 @@ TEST(TemplatePicture, TakesAJpegWithAThumbnailOrBytesAfterItsEnd) {
         EXPECT_EQ(DecodeWholePicture(data).size(), PatternSize) << data.size();
 }
 
+TEST(TemplatePicture, RefusesAProgressiveJpegThatEndsBetweenItsScans) {
+    // Each scan of a progressive JPEG adds detail to every pixel, so one that ends early is drawn blurred,
+    // and only the end of the data tells.
+    const QByteArray whole = Encoded("JPEG", true);
+    std::vector<qsizetype> scans;
+    for (qsizetype at = whole.indexOf("\xFF\xDA"); at >= 0; at = whole.indexOf("\xFF\xDA", at + 2))
+        scans.push_back(at);
+    ASSERT_GT(scans.size(), 2U);
+    for (size_t scan = 1; scan < scans.size(); ++scan)
+        EXPECT_TRUE(DecodeWholePicture(whole.first(scans[scan])).isNull()) << "before scan " << scan;
+    EXPECT_EQ(DecodeWholePicture(whole.chopped(2)).size(), PatternSize);  // only the end marker missing
+}
+
 TEST(TemplatePicture, RefusesWhatIsNoPicture) {
     for (const QByteArray& data : {QByteArray(), QByteArray("no picture"), QByteArray("\xFF\xD8"),
                                    QByteArray("GIF89a"), QByteArray("BM"), QByteArray("\x89PNG\r\n\x1A\n")})
