@@ -12,6 +12,9 @@ using testing::IsEmpty;
 using testing::Not;
 using enum SchemaKind;
 
+/// A mark of byte order, which starts some names; the names of a database are kept exactly as they stand.
+const QString Bom(QChar(0xFEFF));
+
 /// The rows, their cells joined by "|"; or the message of a failure.
 QStringList Rows(const SchemaRequest& request) {
     const auto listing = OpenSchemaListing(request);
@@ -54,12 +57,16 @@ TEST(Schema, AdoxListsUserTablesViewsAndTheColumnsOfExactlyOneTable) {
           "Notes TEXT, Born DATE)"),
          "CREATE TABLE axb (Other INT)", R"(CREATE TABLE "it's ""é"" [1]\%" ("ü x" BLOB))",
          R"(CREATE TABLE "trail  " (kept INT))", R"(CREATE TABLE "  " (x INT))",
-         "CREATE VIEW Names AS SELECT Name FROM a_b", R"(CREATE VIEW " v  " AS SELECT 1 AS one)"});
+         "CREATE TABLE \"" + Bom + "t\" (\"" + Bom + "c\" INT)", "CREATE VIEW Names AS SELECT Name FROM a_b",
+         R"(CREATE VIEW " v  " AS SELECT 1 AS one)"});
     // A table's row trims its name, and its node keeps the name as it stands; a view's row keeps it too.
     EXPECT_THAT(Rows({DP_ODBC, database, Tables}),
-                ElementsAre("a_b|Table|4", "axb|Table|1", R"(it's "é" [1]\%|Table|1)", "trail|Table|1"));
+                ElementsAre("a_b|Table|4", "axb|Table|1", R"(it's "é" [1]\%|Table|1)", "trail|Table|1",
+                            Bom + "t|Table|1"));
     EXPECT_THAT(Nodes({DP_ODBC, database, Tables}),
-                ElementsAre("a_b", "axb", R"(it's "é" [1]\%)", "trail  "));
+                ElementsAre("a_b", "axb", R"(it's "é" [1]\%)", "trail  ", Bom + "t"));
+    EXPECT_THAT(Rows({DP_ODBC, database, TableColumns, {"", Bom + "t"}}),
+                ElementsAre(Bom + "c|Integer|10|Fixed, Allow Nulls"));
     EXPECT_THAT(Rows({DP_ODBC, database, Views}), ElementsAre("Names|View|(Unknown)", " v  |View|(Unknown)"));
     EXPECT_THAT(Nodes({DP_ODBC, database, Views}), ElementsAre("Names", " v  "));
     EXPECT_THAT(Rows({DP_ODBC, database, TableColumns, {"", "trail  "}}), ElementsAre(Has("kept|")));
@@ -91,14 +98,18 @@ TEST(Schema, SqlDmoLogsInWithThePasswordAndListsOwnersAndViewColumns) {
                        "name VARCHAR(50) NOT NULL, notes TEXT)"),
                       "CREATE VIEW dbo.prices AS SELECT id, price FROM dbo.\"Order Details\"",
                       "CREATE SCHEMA \"s  \"", "CREATE TABLE \"s  \".\"trail  \" (kept INT)",
-                      "CREATE VIEW \"s  \".\"v  \" AS SELECT 1 AS one"});
+                      "CREATE VIEW \"s  \".\"v  \" AS SELECT 1 AS one",
+                      "CREATE TABLE dbo.\"" + Bom + "t\" (\"" + Bom + "c\" INT)"});
 
     // A table's node trims only its owner; a view's node, and every row, trim both.
     constexpr auto Dmo = DP_SQL_SERVER_SQLDMO;
     EXPECT_THAT(Rows({Dmo, shop, Tables}),
-                ElementsAre("dbo.Order Details|Table|4", "public.Order Details|Table|1", "s.trail|Table|1"));
+                ElementsAre("dbo.Order Details|Table|4", "dbo." + Bom + "t|Table|1",
+                            "public.Order Details|Table|1", "s.trail|Table|1"));
     EXPECT_THAT(Nodes({Dmo, shop, Tables}),
-                ElementsAre("dbo.Order Details", "public.Order Details", "s.trail  "));
+                ElementsAre("dbo.Order Details", "dbo." + Bom + "t", "public.Order Details", "s.trail  "));
+    EXPECT_THAT(Rows({Dmo, shop, TableColumns, {"dbo", Bom + "t"}}),
+                ElementsAre(Bom + "c|int4|4|Allow Nulls"));
     EXPECT_THAT(Rows({Dmo, shop, Views}), ElementsAre("dbo.prices|View|2", "s.v|View|1"));
     EXPECT_THAT(Nodes({Dmo, shop, Views}), ElementsAre("dbo.prices", "s.v"));
     EXPECT_THAT(Rows({Dmo, shop, TableColumns, {"s  ", "trail  "}}), ElementsAre(Has("kept|int4")));
