@@ -99,17 +99,21 @@ TEST_F(QueryBuilder, BuildsAQueryFromTheSampleDatabaseAndSavesItAsTyped) {
 }
 
 TEST_F(QueryBuilder, RunsAStatementOnceAndKeepsTheRowsOfTheLastGoodRun) {
-    connectTo(MakeSqliteDatabase(folder.path("a.db"), {"CREATE TABLE t (a TEXT, b BLOB, c TEXT)"}));
+    connectTo(
+        MakeSqliteDatabase(folder.path("a.db"), {"CREATE TABLE t (a TEXT, b BLOB, c TEXT, d BLOB, e TEXT)"}));
     build("«»", [&](FormDriver& form) {
         QTimer::singleShot(0, form.window(), [&] { form.press(Qt::Key_F5); });  // arrives during the run
-        Execute(form, "INSERT INTO t VALUES (NULL, x'00ff', hex(zeroblob(100000)))");
+        Execute(form, "INSERT INTO t VALUES (NULL, x'00ff', hex(zeroblob(100000)), "
+                      "CAST(replace(hex(zeroblob(2000)), '00', 'ab') AS BLOB), '\uFEFFmarked')");
         EXPECT_THAT(user.takeMessages(), ElementsAre("The query returned no results."));
         EXPECT_EQ(form.text("sbStatusBar(2)"), "0 records");
 
         const auto textColor = [&] { return form.find("grdResults")->palette().color(QPalette::Text); };
         const QColor normal = textColor();
         Execute(form, "SELECT * FROM t");
-        const QStringList rows{"(null)|0x00FF|" + QString(997, u'0') + u'…'};
+        // Cut at a whole byte or character; a mark of byte order at the start is the value's own.
+        const QStringList rows{"(null)|0x00FF|" + QString(997, u'0') + "…|0x" +
+                               QString("6162").repeated(499) + "61…|" + QChar(0xFEFF) + "marked"};
         EXPECT_EQ(form.items("grdResults"), rows);
 
         Execute(form, "SELECT * FROM nö");
