@@ -210,7 +210,8 @@ TEST_F(QueryBuilder, TheColumnsOnlyButtonStartsDownOnlyForExactlyOne) {
     const struct {
         const char* stored;
         bool down;
-    } cases[] = {{"1", true}, {"1.0", true}, {"0.6", false}, {"1.4", false}, {"0", false}, {"x", false}};
+    } cases[] = {{"1", true},  {"1.0", true}, {"0.6", false}, {"1.4", false}, {"0", false},
+                 {"x", false}, {"&H1", true}, {"&o1", true},  {"&H11", false}};
     for (const auto& c : cases) {
         setSetting("ColumnsOnly", c.stored);
         build("", [&](FormDriver& form) { EXPECT_EQ(form.isChecked("ColumnsOnly"), c.down) << c.stored; });
