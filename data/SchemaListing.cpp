@@ -48,14 +48,9 @@ struct BackEnd {
 
 namespace SqlDmo {
 
-QString LoginValue(const QString& connectionString, QStringView key) {
-    const QString value = GetConnectionValue(connectionString, key);
-    const bool isPlain = !value.isEmpty() && !value.startsWith(u'"');
-    return isPlain ? value : Ado::ValueOf(Ado::ParseConnectionString(connectionString), key);
-}
-
 Result<Catalog> Open(const QString& connectionString) {
-    const auto value = [&](QStringView key) { return LoginValue(connectionString, key); };
+    // Exactly as GetConnectionValue reads them: "Data Source =x" names no server, and quotes are the value's.
+    const auto value = [&](QStringView key) { return GetConnectionValue(connectionString, key); };
     auto server = Ado::SQLServer::Connect(
         {.server = value(u"Data Source"),
          .name = value(u"User Id"),

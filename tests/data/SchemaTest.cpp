@@ -84,7 +84,7 @@ TEST(Schema, SqlDmoLogsInWithThePasswordAndListsOwnersAndViewColumns) {
     const TempFolder folder;
     UseOdbcDrivers(folder, PostgresAsSqlServer);
     const PostgresServer server;
-    ExecuteAll(server.connectionString(), {"CREATE DATABASE \"'Tea' Shop\""});
+    ExecuteAll(server.connectionString(), {"CREATE DATABASE \"Tea's Shop\""});
     const auto login = [&](const QString& database, const QString& password = PostgresServer::Password) {
         return Ado::ComposeConnectionString({{"Provider", "SQLOLEDB"},
                                              {"Data Source", server.dataSource()},
@@ -92,7 +92,7 @@ TEST(Schema, SqlDmoLogsInWithThePasswordAndListsOwnersAndViewColumns) {
                                              {"User Id", PostgresServer::User},
                                              {"Password", password}});
     };
-    const QString shop = login("'Tea' Shop");
+    const QString shop = login("Tea's Shop");
     ExecuteAll(shop, {"CREATE SCHEMA dbo", "CREATE TABLE public.\"Order Details\" (other INT)",
                       ("CREATE TABLE dbo.\"Order Details\" (id SERIAL, price DECIMAL(18, 2), "
                        "name VARCHAR(50) NOT NULL, notes TEXT)"),
@@ -128,7 +128,23 @@ TEST(Schema, SqlDmoLogsInWithThePasswordAndListsOwnersAndViewColumns) {
     const auto aboutTheDatabase = Has("An error occurred while attempting to connect to the database.");
     EXPECT_THAT(Rows({Dmo, login(""), Tables}), ElementsAre(aboutTheDatabase));
     EXPECT_THAT(Rows({Dmo, login("Other"), Tables}), ElementsAre(AllOf(aboutTheDatabase, Has("\"Other\""))));
-    EXPECT_THAT(Rows({Dmo, login("'Tea' Shop", "wrong"), Tables}),
+    // The login takes each value as GetConnectionValue reads it: a blank beside a key makes it none, and a
+    // value keeps its blanks and quotes.
+    const auto refusedAsSomeoneElse = AllOf(Has("password authentication failed"), Not(Has("\"postgres\"")));
+    const struct {
+        const char* from;
+        const char* to;
+        testing::Matcher<const QString&> reason;
+    } misread[] = {
+        {"Data Source=", "Data Source =", Has("connection to server at \"localhost\"")},
+        {"Initial Catalog=Tea's Shop", "Initial Catalog=\"Tea's Shop\"",
+         AllOf(aboutTheDatabase, Has("\"\"Tea's Shop\"\" does not exist"))},
+        {"User Id=", " User Id=", refusedAsSomeoneElse},
+        {"User Id=", "User Id= ", refusedAsSomeoneElse},
+    };
+    for (const auto& c : misread)
+        EXPECT_THAT(Rows({Dmo, QString(shop).replace(c.from, c.to), Tables}), ElementsAre(c.reason)) << c.to;
+    EXPECT_THAT(Rows({Dmo, login("Tea's Shop", "wrong"), Tables}),
                 ElementsAre(AllOf(Not(aboutTheDatabase), Has("password authentication failed"))));
 }
 
