@@ -40,7 +40,7 @@ struct BackEnd {
     Result<Catalog> (*open)(const QString& connectionString);
     bool tablesIncludeViews;
     bool listsViewColumns;
-    bool reportsFailedCount;
+    bool reportsFailedCount;  // of the items or of a table's columns, which ends the listing
     /// Nothing for one that is left out.
     std::optional<ShownNames> (*shownNames)(const Table& table, SchemaKind kind);
     QStringList (*cells)(const Column& column);
@@ -134,12 +134,14 @@ Result<SchemaListing> ListTables(const BackEnd& backEnd, const std::shared_ptr<C
 
     const bool counts = request.countsColumns && (!views || backEnd.listsViewColumns);
     const auto item = [=, kind = request.kind,
-                       all = *tables](qsizetype position) -> std::optional<SchemaItem> {
+                       all = *tables](qsizetype position) -> Result<std::optional<SchemaItem>> {
         const Table& table = all[position];
         const auto names = backEnd.shownNames(table, kind);
         if (!names)
             return std::nullopt;
         const Result<qsizetype> columns = counts ? catalog->ColumnCount(table) : Failure{};
+        if (counts && !columns && backEnd.reportsFailedCount)
+            return columns.failure();
         return SchemaItem{
             {names->row, views ? "View" : "Table", columns ? QString::number(*columns) : "(Unknown)"},
             views ? "dbview" : "dbtable",
@@ -157,7 +159,7 @@ Result<SchemaListing> ListColumns(const BackEnd& backEnd, const Catalog& catalog
     if (!columns)
         return columns.failure();
     const auto item = [cells = backEnd.cells,
-                       all = *columns](qsizetype position) -> std::optional<SchemaItem> {
+                       all = *columns](qsizetype position) -> Result<std::optional<SchemaItem>> {
         if (IsBlank(all[position].Name))
             return std::nullopt;
         return SchemaItem{cells(all[position]), "dbfield"};

@@ -21,7 +21,10 @@ QStringList Rows(const SchemaRequest& request) {
     if (!listing)
         return {listing.reason()};
     QStringList rows;
-    ForEachSchemaItem(*listing, request.kind, [&](const SchemaItem& item) { rows << item.cells.join(u'|'); });
+    const Status listed = ForEachSchemaItem(*listing, request.kind,
+                                            [&](const SchemaItem& item) { rows << item.cells.join(u'|'); });
+    if (!listed)
+        rows << listed.reason();
     return rows;
 }
 
@@ -30,7 +33,8 @@ QStringList Nodes(const SchemaRequest& request) {
     const auto listing = OpenSchemaListing(request);
     QStringList nodes;
     if (listing)
-        ForEachSchemaItem(*listing, request.kind, [&](const SchemaItem& item) { nodes << item.node; });
+        std::ignore =
+            ForEachSchemaItem(*listing, request.kind, [&](const SchemaItem& item) { nodes << item.node; });
     return nodes;
 }
 
@@ -144,6 +148,14 @@ TEST(Schema, SqlDmoLogsInWithThePasswordAndListsOwnersAndViewColumns) {
     };
     for (const auto& c : misread)
         EXPECT_THAT(Rows({Dmo, QString(shop).replace(c.from, c.to), Tables}), ElementsAre(c.reason)) << c.to;
+
+    // A user who may list the tables but not their columns: the count of the first one ends the listing.
+    ExecuteAll(shop,
+               {"CREATE USER guest PASSWORD '" + QString(PostgresServer::Password).replace("'", "''") + "'",
+                "REVOKE SELECT ON pg_catalog.pg_attrdef FROM PUBLIC"});
+    const QString guest = QString(shop).replace("User Id=postgres", "User Id=guest");
+    EXPECT_THAT(Rows({Dmo, guest, Tables}), ElementsAre("Error while executing the query"));
+    EXPECT_THAT(Nodes({Dmo, guest, Tables, {}, false}), testing::SizeIs(4));
     EXPECT_THAT(Rows({Dmo, login("Tea's Shop", "wrong"), Tables}),
                 ElementsAre(AllOf(Not(aboutTheDatabase), Has("password authentication failed"))));
 }
@@ -151,7 +163,7 @@ TEST(Schema, SqlDmoLogsInWithThePasswordAndListsOwnersAndViewColumns) {
 /// How many of `count` items get added, when each takes so many seconds.
 int ItemsAdded(int count, SchemaKind kind, int secondsEach = 0) {
     int added = 0;
-    ForEachSchemaItem(
+    std::ignore = ForEachSchemaItem(
         {.count = count, .item = [](qsizetype) { return SchemaItem{}; }}, kind,
         [&](const SchemaItem&) { ++added; }, [&] { return 50 + added * secondsEach; });
     return added;
