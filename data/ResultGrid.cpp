@@ -18,16 +18,18 @@ bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 
 
 QString ShownText(QByteArrayView value, bool binary) {
     if (binary) {
-        const QByteArrayView start = value.first(std::min(value.size(), MostBytesShown));
+        // A cut value ends on a whole byte, its two digits, with the ellipsis in the place of the last one.
+        const bool isCut = value.size() > MostBytesShown;
+        const QByteArrayView start = value.first(isCut ? MostBytesShown - 1 : value.size());
         const QString digits = "0x" + QString::fromLatin1(start.toByteArray().toHex().toUpper());
-        return start.size() < value.size() ? digits.chopped(EllipsisBytes) + u'…' : digits;
+        return isCut ? digits + u'…' : digits;
     }
     const bool isCut = value.size() > MostBytesShown;
     // The cut leaves room for the ellipsis and falls between two characters, never inside one.
     qsizetype end = isCut ? MostBytesShown - EllipsisBytes : value.size();
     for (qsizetype back = 1; isCut && back < LongestCharacterBytes && IsContinuationByte(value[end]); ++back)
         --end;
-    const QString text = QString::fromUtf8(value.first(end)).replace("\r\n", " ").replace(u'\n', u' ');
+    const QString text = Ado::FromDriverText(value.first(end)).replace("\r\n", " ").replace(u'\n', u' ');
     return isCut ? text + u'…' : text;
 }
 

@@ -40,7 +40,7 @@ struct BackEnd {
     Result<Catalog> (*open)(const QString& connectionString);
     bool tablesIncludeViews;
     bool listsViewColumns;
-    bool reportsFailedCount;
+    bool reportsFailedCount;  // of the items or of a table's columns, which ends the listing
     /// Nothing for one that is left out.
     std::optional<ShownNames> (*shownNames)(const Table& table, SchemaKind kind);
     QStringList (*cells)(const Column& column);
@@ -48,14 +48,9 @@ struct BackEnd {
 
 namespace SqlDmo {
 
-QString LoginValue(const QString& connectionString, QStringView key) {
-    const QString value = GetConnectionValue(connectionString, key);
-    const bool isPlain = !value.isEmpty() && !value.startsWith(u'"');
-    return isPlain ? value : Ado::ValueOf(Ado::ParseConnectionString(connectionString), key);
-}
-
 Result<Catalog> Open(const QString& connectionString) {
-    const auto value = [&](QStringView key) { return LoginValue(connectionString, key); };
+    // Exactly as GetConnectionValue reads them: "Data Source =x" names no server, and quotes are the value's.
+    const auto value = [&](QStringView key) { return GetConnectionValue(connectionString, key); };
     auto server = Ado::SQLServer::Connect(
         {.server = value(u"Data Source"),
          .name = value(u"User Id"),
@@ -139,12 +134,14 @@ Result<SchemaListing> ListTables(const BackEnd& backEnd, const std::shared_ptr<C
 
     const bool counts = request.countsColumns && (!views || backEnd.listsViewColumns);
     const auto item = [=, kind = request.kind,
-                       all = *tables](qsizetype position) -> std::optional<SchemaItem> {
+                       all = *tables](qsizetype position) -> Result<std::optional<SchemaItem>> {
         const Table& table = all[position];
         const auto names = backEnd.shownNames(table, kind);
         if (!names)
             return std::nullopt;
         const Result<qsizetype> columns = counts ? catalog->ColumnCount(table) : Failure{};
+        if (counts && !columns && backEnd.reportsFailedCount)
+            return columns.failure();
         return SchemaItem{
             {names->row, views ? "View" : "Table", columns ? QString::number(*columns) : "(Unknown)"},
             views ? "dbview" : "dbtable",
@@ -162,7 +159,7 @@ Result<SchemaListing> ListColumns(const BackEnd& backEnd, const Catalog& catalog
     if (!columns)
         return columns.failure();
     const auto item = [cells = backEnd.cells,
-                       all = *columns](qsizetype position) -> std::optional<SchemaItem> {
+                       all = *columns](qsizetype position) -> Result<std::optional<SchemaItem>> {
         if (IsBlank(all[position].Name))
             return std::nullopt;
         return SchemaItem{cells(all[position]), "dbfield"};

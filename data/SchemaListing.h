@@ -26,8 +26,8 @@ struct SchemaItem {
 struct SchemaListing {
     bool supported = true;  // false: the provider could not count the items
     qsizetype count = 0;    // with those that are left out
-    /// Nothing for an item that is left out.
-    std::function<std::optional<SchemaItem>(qsizetype position)> item;
+    /// Nothing for an item that is left out; a failure ends the listing.
+    std::function<Result<std::optional<SchemaItem>>(qsizetype position)> item;
 };
 
 /// A failure's reason is the whole message for the user.

@@ -43,7 +43,7 @@ bool Load(SchemaRequest request, const std::function<void(const SchemaItem&)>& a
     const auto listing = OpenSchemaListing(request);
     if (!Succeeded(listing))
         return true;
-    ForEachSchemaItem(*listing, request.kind, add);
+    std::ignore = Succeeded(ForEachSchemaItem(*listing, request.kind, add));
     return listing->supported;
 }
 
@@ -56,21 +56,25 @@ QTreeWidgetItem* NewNode(const QString& text, const QIcon& picture) {
 
 }  // namespace
 
-void ForEachSchemaItem(const SchemaListing& listing, SchemaKind kind,
-                       const std::function<void(const SchemaItem&)>& add,
-                       const std::function<qint64()>& secondsNow) {
+Status ForEachSchemaItem(const SchemaListing& listing, SchemaKind kind,
+                         const std::function<void(const SchemaItem&)>& add,
+                         const std::function<qint64()>& secondsNow) {
     if (!AcceptsSize(listing.count, kind))
-        return;
+        return {};
     const qint64 startMinute = secondsNow() / SecondsPerMinute;
     qint64 lastAsked = 0;
     for (qsizetype position = 0; position < listing.count; ++position) {
         const qint64 minutes = secondsNow() / SecondsPerMinute - startMinute;
         const bool isDue = minutes % 3 == 2 && std::exchange(lastAsked, minutes) != minutes;  // 2, 5, 8, ...
         if (isDue && !AcceptsLongRun(position + 1, listing.count, minutes))
-            return;
-        if (const auto item = listing.item(position))
-            add(*item);
+            return {};
+        const auto item = listing.item(position);
+        if (!item)
+            return item.failure();
+        if (*item)
+            add(**item);
     }
+    return {};
 }
 
 void LoadSchemaItems(QTreeWidgetItem* ParentNode, SchemaKind kind, const NVImageList& Images) {

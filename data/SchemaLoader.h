@@ -20,7 +20,8 @@ void LoadSchemaItems(QTreeWidget* TargetList, SchemaKind kind, const NVImageList
 /// The table or view that a node stands for, if any.
 std::optional<Ado::TableName> TableOfNode(const QTreeWidgetItem* node);
 
-/// Hands each item to `add`, asking the user first when they are many, and again when it takes long.
-void ForEachSchemaItem(const SchemaListing& listing, SchemaKind kind,
-                       const std::function<void(const SchemaItem&)>& add,
-                       const std::function<qint64()>& secondsNow = QDateTime::currentSecsSinceEpoch);
+/// Hands each item to `add`, asking the user first when they are many, and again when it takes long. The
+/// items before a failure stay added.
+Status ForEachSchemaItem(const SchemaListing& listing, SchemaKind kind,
+                         const std::function<void(const SchemaItem&)>& add,
+                         const std::function<qint64()>& secondsNow = QDateTime::currentSecsSinceEpoch);

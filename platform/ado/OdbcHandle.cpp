@@ -1,5 +1,6 @@
 #include "platform/ado/OdbcHandle.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <sqlext.h>
@@ -51,6 +52,12 @@ Failure OdbcHandle::failure(const QString& fallback) const {
             messages << text;
     }
     return {messages.isEmpty() ? fallback : messages.join(u'\n')};
+}
+
+QString FromDriverText(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
 }
 
 }  // namespace Ado

@@ -30,6 +30,10 @@ private:
     std::unique_ptr<void, Release> m_handle;
 };
 
+/// Text that a driver gave, exactly as it gave it. A mark of byte order at its start is the value's own
+/// character, which Qt's usual reading of UTF-8 would drop.
+QString FromDriverText(QByteArrayView bytes);
+
 /// A text argument of an ODBC call, valid to the end of the expression. An empty text is "not given".
 class OdbcText {
 public:
@@ -47,7 +51,7 @@ struct OdbcBuffer {
     static constexpr short Size = 1024;
     unsigned char bytes[Size + 1] = {};
 
-    QString text() const { return QString::fromUtf8(reinterpret_cast<const char*>(bytes)); }
+    QString text() const { return FromDriverText(reinterpret_cast<const char*>(bytes)); }
 };
 
 }  // namespace Ado

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ado/OdbcHandle.h"
+
 #include <QList>
 #include <QString>
 
@@ -31,7 +33,7 @@ public:
     bool isNull(qsizetype record, qsizetype field) const { return m_nulls[cell(record, field)]; }
     /// Text is in UTF-8.
     QByteArrayView bytes(qsizetype record, qsizetype field) const;
-    QString text(qsizetype record, qsizetype field) const { return QString::fromUtf8(bytes(record, field)); }
+    QString text(qsizetype record, qsizetype field) const { return FromDriverText(bytes(record, field)); }
 
     // Values are added record by record, each in as many pieces as it takes.
     void appendPiece(const char* piece, size_t size) { m_openBlock.append(piece, size); }

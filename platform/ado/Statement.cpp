@@ -2,7 +2,10 @@
 
 #include <sqlext.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <vector>
 
 namespace Ado {
 
@@ -10,6 +13,7 @@ namespace {
 constexpr SQLLEN FirstPieceSize = 256;
 constexpr SQLLEN PieceSize = 16'384;
 constexpr qsizetype RecordsPerStep = 256;
+constexpr qsizetype MostNameRoom = SHRT_MAX;  // what a call's length can say
 }  // namespace
 
 Statement::Statement(const OdbcHandle& connection) : m_handle(OdbcHandle::statement(connection)) {
@@ -41,18 +45,30 @@ Result<QList<Field>> Statement::describe() const {
         return m_handle.failure();
     QList<Field> fields;
     for (int column = 1; column <= count; ++column) {
-        OdbcBuffer name;
+        std::vector<SQLCHAR> name(OdbcBuffer::Size + 1);
         SQLSMALLINT length = 0;
         SQLSMALLINT type = 0;
         SQLULEN size = 0;
         SQLSMALLINT decimals = 0;
         SQLSMALLINT nullable = SQL_NULLABLE_UNKNOWN;
-        if (!SQL_SUCCEEDED(SQLDescribeCol(get(), column, name.bytes, OdbcBuffer::Size, &length, &type, &size,
-                                          &decimals, &nullable)))
-            return m_handle.failure();
+        // A name is asked for again, in the room that the driver says it takes, until it fits whole: a cut
+        // one names a field that does not exist, and may end inside a character.
+        for (bool fits = false; !fits;) {
+            const auto room = static_cast<SQLSMALLINT>(name.size());
+            if (!SQL_SUCCEEDED(SQLDescribeCol(get(), column, name.data(), room, &length, &type, &size,
+                                              &decimals, &nullable)))
+                return m_handle.failure();
+            // A length may count characters rather than bytes, so a name that fills the room is cut too.
+            const auto filled =
+                static_cast<qsizetype>(strnlen(reinterpret_cast<const char*>(name.data()), room));
+            const bool isFull = filled >= room - 1;
+            fits = (length < room - 1 && !isFull) || room == MostNameRoom;
+            if (!fits)
+                name.resize(std::min(std::max<qsizetype>(length + 1, 2 * std::ssize(name)), MostNameRoom));
+        }
         SQLLEN identity = SQL_FALSE;  // not every driver can tell
         SQLColAttribute(get(), column, SQL_DESC_AUTO_UNIQUE_VALUE, nullptr, 0, nullptr, &identity);
-        fields.append({.Name = name.text(),
+        fields.append({.Name = FromDriverText(reinterpret_cast<const char*>(name.data())),
                        .sqlType = type,
                        .size = static_cast<qint64>(size),
                        .nullable = nullable != SQL_NO_NULLS,

@@ -99,17 +99,21 @@ TEST_F(QueryBuilder, BuildsAQueryFromTheSampleDatabaseAndSavesItAsTyped) {
 }
 
 TEST_F(QueryBuilder, RunsAStatementOnceAndKeepsTheRowsOfTheLastGoodRun) {
-    connectTo(MakeSqliteDatabase(folder.path("a.db"), {"CREATE TABLE t (a TEXT, b BLOB, c TEXT)"}));
+    connectTo(
+        MakeSqliteDatabase(folder.path("a.db"), {"CREATE TABLE t (a TEXT, b BLOB, c TEXT, d BLOB, e TEXT)"}));
     build("«»", [&](FormDriver& form) {
         QTimer::singleShot(0, form.window(), [&] { form.press(Qt::Key_F5); });  // arrives during the run
-        Execute(form, "INSERT INTO t VALUES (NULL, x'00ff', hex(zeroblob(100000)))");
+        Execute(form, "INSERT INTO t VALUES (NULL, x'00ff', hex(zeroblob(100000)), "
+                      "CAST(replace(hex(zeroblob(2000)), '00', 'ab') AS BLOB), '\uFEFFmarked')");
         EXPECT_THAT(user.takeMessages(), ElementsAre("The query returned no results."));
         EXPECT_EQ(form.text("sbStatusBar(2)"), "0 records");
 
         const auto textColor = [&] { return form.find("grdResults")->palette().color(QPalette::Text); };
         const QColor normal = textColor();
         Execute(form, "SELECT * FROM t");
-        const QStringList rows{"(null)|0x00FF|" + QString(997, u'0') + u'…'};
+        // Cut at a whole byte or character; a mark of byte order at the start is the value's own.
+        const QStringList rows{"(null)|0x00FF|" + QString(997, u'0') + "…|0x" +
+                               QString("6162").repeated(499) + "61…|" + QChar(0xFEFF) + "marked"};
         EXPECT_EQ(form.items("grdResults"), rows);
 
         Execute(form, "SELECT * FROM nö");
@@ -206,7 +210,8 @@ TEST_F(QueryBuilder, TheColumnsOnlyButtonStartsDownOnlyForExactlyOne) {
     const struct {
         const char* stored;
         bool down;
-    } cases[] = {{"1", true}, {"1.0", true}, {"0.6", false}, {"1.4", false}, {"0", false}, {"x", false}};
+    } cases[] = {{"1", true},  {"1.0", true}, {"0.6", false}, {"1.4", false}, {"0", false},
+                 {"x", false}, {"&H1", true}, {"&o1", true},  {"&H11", false}};
     for (const auto& c : cases) {
         setSetting("ColumnsOnly", c.stored);
         build("", [&](FormDriver& form) { EXPECT_EQ(form.isChecked("ColumnsOnly"), c.down) << c.stored; });

@@ -83,9 +83,31 @@ TEST(Numbers, RoundsHalvesToEvenAndReadsLeadingNumbers) {
                                                 {2.51, 3}, {-3.5, -4}, {1e30, INT_MAX}};
     for (const auto& [value, rounded] : roundings)
         EXPECT_EQ(RoundHalfEven(value), rounded) << value;
-    const std::pair<QString, double> readings[] = {{" 1 2px", 12}, {"-.5", -0.5}, {"1,5", 1}, {"2e2", 200},
-                                                   {"x1", 0},      {"3.e1", 30},  {"4e", 4},  {"5E-1x", 0.5},
-                                                   {"+.", 0},      {"-", 0},      {"", 0}};
+    const std::pair<QString, double> readings[] = {{" 1 2px", 12},
+                                                   {"-.5", -0.5},
+                                                   {"1,5", 1},
+                                                   {"2e2", 200},
+                                                   {"x1", 0},
+                                                   {"3.e1", 30},
+                                                   {"4e", 4},
+                                                   {"5E-1x", 0.5},
+                                                   {"+.", 0},
+                                                   {"-", 0},
+                                                   {"", 0},
+                                                   {"&H1", 1},
+                                                   {"&O7", 7},
+                                                   {"& h 1f", 31},
+                                                   {"&o78", 7},
+                                                   {"&H", 0},
+                                                   {"&Hx1", 0},
+                                                   {"&O8", 0},
+                                                   {"-&H1", 0},
+                                                   {"&H7FFF", 32767},
+                                                   {"&HFFFF", -1},
+                                                   {"&H10000", 65536},
+                                                   {"&HFFFFFF", 16777215},
+                                                   {"&H80000005", -2147483643},
+                                                   {"&H100000000", 0}};
     for (const auto& [text, value] : readings)
         EXPECT_EQ(LeadingNumber(text), value) << text;
 }

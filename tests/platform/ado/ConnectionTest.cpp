@@ -8,12 +8,14 @@
 namespace {
 
 using Ado::Connection;
+using namespace Qt::StringLiterals;
 
 constexpr std::chrono::seconds ShortTimeout{2};
 
 void ExpectExactValues(const Connection& connection, const QString& longText, const QString& longBinary) {
+    // A mark of byte order at the start of a value or a name is a character like any other.
     const auto records = connection.Execute("SELECT NULL, '', 'é漢😀' AS \"ü \"\"x\"\"\", " + longText + ", " +
-                                            longBinary + " FROM t");
+                                            longBinary + ", '\uFEFFa' AS \"\uFEFFb\" FROM t");
     ASSERT_TRUE(records) << records.reason();
     ASSERT_EQ(records->RecordCount(), 1);
     EXPECT_TRUE(records->isNull(0, 0));
@@ -22,6 +24,8 @@ void ExpectExactValues(const Connection& connection, const QString& longText, co
     EXPECT_EQ(records->text(0, 2), "é漢😀");
     EXPECT_TRUE(records->text(0, 3) == QString("é").repeated(50'000));
     EXPECT_TRUE(records->bytes(0, 4).toByteArray() == QByteArray(40'000, '\0'));
+    EXPECT_EQ(records->Fields()[5].Name, u"\uFEFFb"_s);
+    EXPECT_EQ(records->text(0, 5), u"\uFEFFa"_s);
 }
 
 TEST(AdoConnection, ReadsEveryKindOfValueFromSqliteWhateverThePath) {
@@ -31,6 +35,11 @@ TEST(AdoConnection, ReadsEveryKindOfValueFromSqliteWhateverThePath) {
                            {"CREATE TABLE t (b BLOB)", "INSERT INTO t VALUES (zeroblob(40000))"}));
     ASSERT_TRUE(connection) << connection.reason();
     ExpectExactValues(*connection, "replace(hex(zeroblob(25000)), '0', 'é')", "b");
+    // Longer than the room that a name first gets, which would end inside a character.
+    const QString longName = QString("é").repeated(750);
+    const auto named = connection->Execute("SELECT 1 AS \"" + longName + "\"");
+    ASSERT_TRUE(named) << named.reason();
+    EXPECT_TRUE(named->Fields().value(0).Name == longName);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 
     const auto noRow = connection->Execute("DELETE FROM t WHERE b IS NULL");
