@@ -23,8 +23,9 @@ struct FtpLogin {
 };
 
 /// Transfers over one connection, which the first of them opens. Files are sent by a thread of the session's
-/// own, so that the server need not wait for the caller's work between them; nothing else may be asked of the
-/// session while one is under way.
+/// own, so that the server need not wait for the caller's work between them. That thread alone uses the
+/// connection from `SendFile` until the last file is finished or withdrawn, so `ReadUrl`, `Connect` and
+/// `ChangeDir` fail meanwhile.
 class NVInternetSession {
 public:
     explicit NVInternetSession(Patience patience = {});
@@ -104,6 +105,8 @@ private:
         bool isFinished() const { return state > State::Going; }
     };
 
+    /// A failure while a file is on its way.
+    Status refuseWhileSending() const;
     /// The sending thread's work.
     void sendFiles();
     Status putFile(const Sending& file);

@@ -160,7 +160,16 @@ bool NVInternetSession::IsOnline() {
     return online;
 }
 
+Status NVInternetSession::refuseWhileSending() const {
+    const std::scoped_lock lock(m_lock);
+    if (m_sending.empty())
+        return {};
+    return Failure{"Files are still on their way to the server."};
+}
+
 Status NVInternetSession::Connect(const FtpLogin& login) {
+    if (Status free = refuseWhileSending(); !free)
+        return free;
     if (!ServerUrl(login).isValid())
         return Failure{QString("\"%1\" with the port %2 is not the address of a server.")
                            .arg(login.address, QString::number(login.port))};
@@ -178,6 +187,8 @@ Status NVInternetSession::Connect(const FtpLogin& login) {
 }
 
 Status NVInternetSession::ChangeDir(const QString& folder) {
+    if (Status free = refuseWhileSending(); !free)
+        return free;
     const QString path = AsFolder(folder);
     return path == m_folder ? Status() : enterFolder(path);
 }
