@@ -284,4 +284,13 @@ void EditorWindow::startMember(const MemberDescription& member, CALLING_TYPES ca
         report(started.failure());
     else if (*started && member.id == "SourceSafeWizard")
         m_sidebar->showLink(m_workspace.parameter.toInt());  // the number of the link's record
+    giveKeysToDocument();
+}
+
+// Where no window manager hands the keys back when the member's windows close, what the user types next would
+// go nowhere. Disabling the window while the member ran has taken the focus from the document too.
+void EditorWindow::giveKeysToDocument() {
+    activateWindow();
+    if (DocumentEditor* editor = m_tabs->current())
+        editor->setFocus();
 }
