@@ -1,3 +1,4 @@
+#include "host/MemberIds.h"
 #include "host/window/EditorWindow.h"
 #include "platform/utility/Files.h"
 #include "platform/utility/Registry.h"
@@ -76,6 +77,11 @@ TEST_F(Editor, ReachesEveryListedMemberFromItsMenus) {
         EXPECT_EQ(inNewMenu, member.makesNewDocument) << member.id;
         EXPECT_TRUE(inNewMenu || window->findChild<QAction*>(member.id)) << member.id;
     }
+}
+
+TEST_F(Editor, TreatsByNameOnlyMembersThatThePlugInHas) {
+    for (const char* id : KnownMemberIds)
+        EXPECT_TRUE(plugin().hasMember(id)) << id;
 }
 
 TEST_F(Editor, ShowsTheDocumentsInTheirOrderWithTheCurrentOneInFront) {
