@@ -148,4 +148,7 @@ private:
     bool m_quit = false;
     std::atomic<int> m_percent = 0;  // of the file being sent
     std::thread m_sender;
+    // Not thread-local data: this library is loaded at run time, and the C library's making of such data for
+    // a thread is hidden from ThreadSanitizer.
+    std::atomic<std::thread::id> m_senderId;
 };
