@@ -1,6 +1,7 @@
 #include "host/Plugin.h"
 
 #include "host/HostSettings.h"
+#include "host/MemberIds.h"
 #include "host/Workspace.h"
 #include "platform/com/Activation.h"
 
@@ -48,7 +49,7 @@ bool Plugin::hasMember(const QString& id) const {
 }
 
 Result<bool> Plugin::start(const QString& id, Workspace& workspace, const DispatchPtr& hostObject) const {
-    if (id == "RTF2HTML")  // it replaces the text of the current document
+    if (id == MemberId::RTF2HTML)  // it replaces the text of the current document
         workspace.newDocument();
 
     if (const Status initialized = m_object.call(u"InitializeMember", {id}); !initialized)
@@ -56,7 +57,7 @@ Result<bool> Plugin::start(const QString& id, Workspace& workspace, const Dispat
     QVariantList arguments{QVariant::fromValue(hostObject)};
     Result<bool> started = m_object.exchange<bool>(u"StartMember", arguments);
 
-    if (id == "ProjectWizard" && started.valueOr(false)) {
+    if (id == MemberId::ProjectWizard && started.valueOr(false)) {
         const QString created = HostSettings::read(HostSettings::pluginSection(), "ProjectFile");
         if (const Status opened = workspace.projects.open(created); !opened)
             return opened.failure();

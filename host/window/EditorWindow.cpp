@@ -2,6 +2,7 @@
 
 #include "host/HostAutomation.h"
 #include "host/HostFolders.h"
+#include "host/MemberIds.h"
 #include "host/Workspace.h"
 #include "host/window/DocumentEditor.h"
 #include "host/window/DocumentTabs.h"
@@ -148,7 +149,7 @@ void EditorWindow::addMemberMenus(const std::vector<MemberDescription>& members)
             if (std::exchange(category, member.category) != member.category && !menu->isEmpty())
                 menu->addSeparator();
             addMember(menu, member, CT_NORMAL);
-            if (member.id == "PublishWizard")
+            if (member.id == MemberId::PublishWizard)
                 addPublishChosen(menu, member);
         }
     }
@@ -282,6 +283,15 @@ void EditorWindow::startMember(const MemberDescription& member, CALLING_TYPES ca
     refresh();
     if (!started)
         report(started.failure());
-    else if (*started && member.id == "SourceSafeWizard")
+    else if (*started && member.id == MemberId::SourceSafeWizard)
         m_sidebar->showLink(m_workspace.parameter.toInt());  // the number of the link's record
+    giveKeysToDocument();
+}
+
+// Where no window manager hands the keys back when the member's windows close, what the user types next would
+// go nowhere. Disabling the window while the member ran has taken the focus from the document too.
+void EditorWindow::giveKeysToDocument() {
+    activateWindow();
+    if (DocumentEditor* editor = m_tabs->current())
+        editor->setFocus();
 }

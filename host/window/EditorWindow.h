@@ -45,6 +45,8 @@ private:
     void runMember(const MemberDescription& member, CALLING_TYPES callingType);
     void startMember(const MemberDescription& member, CALLING_TYPES callingType, const QString& parameter);
     void publishChosenFiles();
+    /// Makes the window active, with the keys in the current document.
+    void giveKeysToDocument();
     bool report(const Status& status);
 
     Workspace& m_workspace;

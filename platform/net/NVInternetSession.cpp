@@ -38,6 +38,8 @@ Result<CurlHandle*> NVInternetSession::freshHandle() {
 }
 
 Result<QByteArray> NVInternetSession::ReadUrl(const QString& url, qsizetype sizeLimit) {
+    if (Status free = refuseWhileSending(); !free)
+        return free.failure();
     const auto handle = freshHandle();
     if (!handle)
         return handle.failure();

@@ -23,8 +23,9 @@ struct FtpLogin {
 };
 
 /// Transfers over one connection, which the first of them opens. Files are sent by a thread of the session's
-/// own, so that the server need not wait for the caller's work between them; nothing else may be asked of the
-/// session while one is under way.
+/// own, so that the server need not wait for the caller's work between them. That thread alone uses the
+/// connection from `SendFile` until the last file is finished or withdrawn, so `ReadUrl`, `Connect` and
+/// `ChangeDir` fail meanwhile.
 class NVInternetSession {
 public:
     explicit NVInternetSession(Patience patience = {});
@@ -104,6 +105,8 @@ private:
         bool isFinished() const { return state > State::Going; }
     };
 
+    /// A failure while a file is on its way.
+    Status refuseWhileSending() const;
     /// The sending thread's work.
     void sendFiles();
     Status putFile(const Sending& file);
@@ -145,4 +148,7 @@ private:
     bool m_quit = false;
     std::atomic<int> m_percent = 0;  // of the file being sent
     std::thread m_sender;
+    // Not thread-local data: this library is loaded at run time, and the C library's making of such data for
+    // a thread is hidden from ThreadSanitizer.
+    std::atomic<std::thread::id> m_senderId;
 };

@@ -36,8 +36,6 @@ size_t Discard(char*, size_t, size_t size, void*) { return size; }
 // A file's progress is shown, and cancelling is asked for, at least this often.
 constexpr auto LongestWait = std::chrono::milliseconds(10);
 
-thread_local bool OnSendingThread = false;
-
 }  // namespace
 
 /// Follows the commands and replies of the current transfer.
@@ -160,7 +158,16 @@ bool NVInternetSession::IsOnline() {
     return online;
 }
 
+Status NVInternetSession::refuseWhileSending() const {
+    const std::scoped_lock lock(m_lock);
+    if (m_sending.empty())
+        return {};
+    return Failure{"Files are still on their way to the server."};
+}
+
 Status NVInternetSession::Connect(const FtpLogin& login) {
+    if (Status free = refuseWhileSending(); !free)
+        return free;
     if (!ServerUrl(login).isValid())
         return Failure{QString("\"%1\" with the port %2 is not the address of a server.")
                            .arg(login.address, QString::number(login.port))};
@@ -178,6 +185,8 @@ Status NVInternetSession::Connect(const FtpLogin& login) {
 }
 
 Status NVInternetSession::ChangeDir(const QString& folder) {
+    if (Status free = refuseWhileSending(); !free)
+        return free;
     const QString path = AsFolder(folder);
     return path == m_folder ? Status() : enterFolder(path);
 }
@@ -284,7 +293,7 @@ std::optional<NVInternetSession::Withdrawal> NVInternetSession::WithdrawFile() {
 
 void NVInternetSession::sendFiles() {
     using enum Sending::State;
-    OnSendingThread = true;
+    m_senderId = std::this_thread::get_id();
     std::unique_lock lock(m_lock);
     while (!m_quit) {
         // The first file that has not gone, if nothing holds it back.
@@ -310,7 +319,7 @@ void NVInternetSession::sendFiles() {
 }
 
 bool NVInternetSession::keepGoing() const {
-    if (OnSendingThread)
+    if (std::this_thread::get_id() == m_senderId)
         return !m_stop;
     return !m_patience.keepGoing || m_patience.keepGoing();
 }

@@ -1,3 +1,4 @@
+#include "host/MemberIds.h"
 #include "host/window/EditorWindow.h"
 #include "platform/utility/Files.h"
 #include "platform/utility/Registry.h"
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -77,6 +79,11 @@ TEST_F(Editor, ReachesEveryListedMemberFromItsMenus) {
     }
 }
 
+TEST_F(Editor, TreatsByNameOnlyMembersThatThePlugInHas) {
+    for (const char* id : KnownMemberIds)
+        EXPECT_TRUE(plugin().hasMember(id)) << id;
+}
+
 TEST_F(Editor, ShowsTheDocumentsInTheirOrderWithTheCurrentOneInFront) {
     ASSERT_TRUE(workspace().openDocument(folder.write("a.html", "a")));
     ASSERT_TRUE(workspace().openDocument(folder.write("b&c.html", "b")));
@@ -110,6 +117,46 @@ TEST_F(Editor, RunsAWizardOnWhatWasTypedAndUndoesItInOneStep) {
     driver().press(Qt::Key_Z, Qt::ControlModifier);
     driver().press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(folder.read("page.html"), "one\u00A0\ntwo\ncell");
+}
+
+TEST_F(Editor, GivesTheKeysBackToTheDocumentAfterAMember) {
+    constexpr int ActivationWait = 2000;
+    const struct {
+        const char* member;
+        Script script;
+        std::optional<QMessageBox::StandardButton> answer;
+    } cases[] = {
+        {"TableWizard",
+         [](FormDriver& form) {
+             form.next(2);
+             form.finish();
+         },
+         {}},
+        {"TableWizard", [](FormDriver& form) { form.click("cmdCancel"); }, {}},
+        {"Compress", {}, QMessageBox::Yes},
+    };
+    ASSERT_TRUE(workspace().openDocument(folder.write("page.html", "")));
+    open();
+    for (const auto& c : cases) {
+        window->activateWindow();
+        // What had the keys before the member does not matter.
+        driver().find<QTreeWidget>("tvwEnvironment")->setFocus();
+        if (c.script)
+            user.inNextDialog(c.script);
+        if (c.answer)
+            user.willAnswer(*c.answer);
+        driver().find<QAction>(c.member)->trigger();
+
+        // Activation comes as an event, as it does from a window system.
+        EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window.get(); }, ActivationWait))
+            << c.member;
+        ASSERT_EQ(QApplication::focusWidget(), textBox()) << c.member;
+        // Typed and saved as a user would, without a click first.
+        QTest::keyClicks(QApplication::focusWidget(), "typed");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(folder.read("page.html").endsWith("typed")) << c.member;
+    }
+    EXPECT_EQ(user.takeMessages().size(), 1);  // the question before compressing
 }
 
 TEST_F(Editor, RunsAFilterSavesUndoesAndSavesAgainInTheFilesOwnLineEnds) {

@@ -5,10 +5,10 @@
 #include "platform/com/Picture.h"
 #include "platform/utility/Files.h"
 #include "platform/utility/Registry.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/MemberRig.h"
 
 #include <QLibrary>
-#include <QProcess>
 
 #include <thread>
 
@@ -60,10 +60,11 @@ void Initialize(const ComPtr<_IPlugin>& object, QStringView memberId) {
 }
 
 TEST_F(Library, ExportsFourFunctionsAndNothingElse) {
-    QProcess nm;
-    nm.start("nm", {"--dynamic", "--defined-only", "--format=just-symbols", path});
-    ASSERT_TRUE(nm.waitForFinished());
-    EXPECT_EQ(nm.readAllStandardOutput(),
+    const TempFolder output;
+    ChildProcess nm("nm", {"--dynamic", "--defined-only", "--format=just-symbols", path},
+                    {.outputFile = output.path("symbols")});
+    ASSERT_TRUE(nm.waitForEnd(PatienceMilliseconds));
+    EXPECT_EQ(output.read("symbols"),
               "DllCanUnloadNow\nDllGetClassObject\nDllRegisterServer\nDllUnregisterServer\n");
 }
 

@@ -69,18 +69,13 @@ PostgresServer::PostgresServer() {
     if (geteuid() == 0)
         for (const QString& path : {m_folder.path(), passwordFile})
             Require(chown(QFile::encodeName(path), Nobody, Nobody) == 0, path);
-    m_process.setWorkingDirectory(m_folder.path());
-    m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.setChildProcessModifier([] {
-        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
-            _exit(1);
-        prctl(PR_SET_PDEATHSIG, SIGQUIT);  // also when the test crashes
-    });
 
-    launch("initdb", {"--pgdata=data", "--encoding=UTF8", "--no-locale", "--no-sync", "--auth=scram-sha-256",
-                      QString("--username=") + User, "--pwfile=" + passwordFile});
-    const bool made = m_process.waitForFinished(PatienceMilliseconds) && m_process.exitCode() == 0;
-    Require(made, "initdb: " + m_process.readAll());
+    launch("initdb",
+           {"--pgdata=data", "--encoding=UTF8", "--no-locale", "--no-sync", "--auth=scram-sha-256",
+            QString("--username=") + User, "--pwfile=" + passwordFile},
+           m_folder.path("initdb.log"));
+    const bool made = m_process->waitForEnd(PatienceMilliseconds) && m_process->exitCode() == 0;
+    Require(made, "initdb: " + ReadTextFile(m_folder.path("initdb.log")).valueOr({}));
     // Another test may take the port between the look and the start.
     bool started = false;
     for (int attempt = 0; attempt < PortsTried && !started; ++attempt)
@@ -88,15 +83,20 @@ PostgresServer::PostgresServer() {
     Require(started, "postgres: " + ReadTextFile(m_folder.path("log")).valueOr({}));
 }
 
-void PostgresServer::launch(const QString& program, const QStringList& arguments) {
-    m_process.start(PostgresFolder() + program, arguments);
+void PostgresServer::launch(const QString& program, const QStringList& arguments, const QString& log) {
+    const auto prepare = [] {
+        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(1);
+        prctl(PR_SET_PDEATHSIG, SIGQUIT);  // also when the test crashes
+    };
+    m_process = std::make_unique<ChildProcess>(PostgresFolder() + program, arguments,
+                                               ChildProcess::Options{m_folder.path(), log, prepare});
 }
 
 bool PostgresServer::start() {
     m_port = FreePort();
-    m_process.setStandardOutputFile(m_folder.path("log"));
-    launch("postgres", {"-D", "data", "-h", "127.0.0.1", "-p", m_port, "-k", "", "-F"});
-    const auto ended = [this] { return m_process.state() == QProcess::NotRunning; };
+    launch("postgres", {"-D", "data", "-h", "127.0.0.1", "-p", m_port, "-k", "", "-F"}, m_folder.path("log"));
+    const auto ended = [this] { return !m_process->isRunning(); };
     const auto ready = [this] {
         return ReadFile(m_folder.path("data/postmaster.pid")).valueOr({}).contains("\nready");
     };
@@ -104,10 +104,10 @@ bool PostgresServer::start() {
 }
 
 void PostgresServer::stop() {
-    if (m_process.state() != QProcess::Running)
+    if (!m_process || !m_process->isRunning())
         return;
-    kill(static_cast<pid_t>(m_process.processId()), SIGQUIT);  // at once, whoever is connected
-    m_process.waitForFinished(PatienceMilliseconds);
+    m_process->sendSignal(SIGQUIT);  // at once, whoever is connected
+    m_process->waitForEnd(PatienceMilliseconds);
 }
 
 QString PostgresServer::connectionString(const QString& password) const {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Programs.h"
 
-#include <QProcess>
+#include <memory>
 
 /// Makes a SQLite database of the statements, and gives its connection string.
 QString MakeSqliteDatabase(const QString& path, const QStringList& statements);
@@ -33,10 +34,10 @@ public:
     QString dataSource() const { return "127.0.0.1," + m_port; }
 
 private:
-    void launch(const QString& program, const QStringList& arguments);
+    void launch(const QString& program, const QStringList& arguments, const QString& log);
     bool start();
 
     TempFolder m_folder;
-    QProcess m_process;
+    std::unique_ptr<ChildProcess> m_process;
     QString m_port;
 };

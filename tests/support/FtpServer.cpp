@@ -12,27 +12,23 @@ FtpServer::FtpServer(Security security) {
         makeCertificate();
         arguments << m_folder.path("server.pem");
     }
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start("/usr/bin/python3", arguments);  // the system's own, which has the packaged modules
-    while (!m_process.canReadLine())
-        if (!m_process.waitForReadyRead(PatienceMilliseconds))
-            throw std::runtime_error("the FTP server did not start");
-    m_port = m_process.readLine().toInt();
+    // The system's own interpreter, which has the packaged modules.
+    m_process = std::make_unique<ChildProcess>("/usr/bin/python3", arguments, ChildProcess::Options{});
+    bool valid = false;
+    m_port = m_process->readLine(PatienceMilliseconds).toInt(&valid);
+    if (!valid)
+        throw std::runtime_error("the FTP server did not start");
 }
 
-FtpServer::~FtpServer() {
-    qunsetenv("SSL_CERT_FILE");
-    m_process.kill();
-    m_process.waitForFinished();
-}
+FtpServer::~FtpServer() { qunsetenv("SSL_CERT_FILE"); }
 
 void FtpServer::makeCertificate() const {
-    QProcess openssl;
-    openssl.setWorkingDirectory(m_folder.path());
-    openssl.startCommand(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 "
-        "-subj /CN=test -addext subjectAltName=IP:127.0.0.1 -keyout server.pem -out server.pem");
-    if (!openssl.waitForFinished(PatienceMilliseconds) || openssl.exitCode() != 0)
+    ChildProcess openssl("openssl",
+                         {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+                          "-days", "2", "-subj", "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1",
+                          "-keyout", "server.pem", "-out", "server.pem"},
+                         {.folder = m_folder.path(), .outputFile = m_folder.path("openssl.log")});
+    if (!openssl.waitForEnd(PatienceMilliseconds) || openssl.exitCode() != 0)
         throw std::runtime_error("no certificate could be made");
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Programs.h"
 
-#include <QProcess>
+#include <memory>
 
 /// A real FTP server on a free loopback port. ftp_server.py says which file names make it misbehave.
 class FtpServer {
@@ -29,6 +30,6 @@ private:
     void makeCertificate() const;
 
     TempFolder m_folder;
-    QProcess m_process;
+    std::unique_ptr<ChildProcess> m_process;
     int m_port = 0;
 };
