@@ -17,15 +17,18 @@
 
 namespace {
 
-/// No side of a template may be longer. A template is the face of one button or bullet on a web page, drawn
-/// in a preview of 438 by 89 pixels and read again at every keystroke in a caption: 2048 pixels is more than
-/// a page shows of any button, and a picture of 2048 by 2048 is checked and decoded in some 45 ms (90 ms when
-/// progressive) and 30 MB. A header that says more is refused before anything is decoded, so that a small
-/// file cannot claim gigabytes and seconds.
-constexpr qint64 MaxTemplateSide = 2048;
+/// No template is larger. A template is the face of one button or bullet on a web page, drawn in a preview
+/// of 438 by 89 pixels and read again at every keystroke in a caption. The time and memory that a picture
+/// takes grow with its area: one of 2048 by 2048 pixels is checked and decoded in some 45 ms (90 ms when
+/// progressive) and 30 MB, far more than a button needs. A side may be longer, as in a strip, up to what no
+/// page is wide. A header that says more is refused before anything is decoded, so that a small file cannot
+/// claim gigabytes and seconds.
+constexpr qint64 MaxTemplatePixels = 2048 * 2048;
+constexpr qint64 MaxTemplateSide = 8192;
 
 bool FitsATemplate(qint64 width, qint64 height) {
-    return width > 0 && height > 0 && width <= MaxTemplateSide && height <= MaxTemplateSide;
+    return width > 0 && height > 0 && width <= MaxTemplateSide && height <= MaxTemplateSide &&
+           width * height <= MaxTemplatePixels;
 }
 
 // JPEG. Qt's reader fills out what is missing and goes on, so libjpeg itself says whether all was there.

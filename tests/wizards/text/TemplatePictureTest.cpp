@@ -156,7 +156,7 @@ QByteArray Rle8Bitmap(int rowsCoded, bool endCode) {
     QByteArray bitmap = "BM" + LittleEndian(PixelsAt + runs.size(), 4) + LittleEndian(0, 4) +
                         LittleEndian(PixelsAt, 4) + LittleEndian(40, 4) + LittleEndian(Width, 4) +
                         LittleEndian(Height, 4) + LittleEndian(1, 2) + LittleEndian(8, 2) +
-                        LittleEndian(1, 4) + LittleEndian(runs.size(), 4) + LittleEndian(0, 4 * 4);
+                        LittleEndian(1, 4) + LittleEndian(runs.size(), 4) + QByteArray(4 * 4, 0);
     for (int index = 0; index < 256; ++index)
         bitmap += LittleEndian(index * 0x010101, 4);
     return bitmap + runs;
@@ -318,9 +318,10 @@ TEST(TemplatePicture, RefusesASizeThatNoTemplateHasBeforeDecodingIt) {
         QByteArray data;
         bool taken;
     } cases[] = {
-        {"JPEG of 2048 by 8", LibJpeg(Coding::Huffman, {2048, 8}), true},
-        {"JPEG of 8 by 2048", LibJpeg(Coding::Progressive, {8, 2048}), true},
-        {"JPEG of 2049 by 8", LibJpeg(Coding::Huffman, {2049, 8}), false},
+        {"JPEG of 8192 by 8", LibJpeg(Coding::Huffman, {8192, 8}), true},
+        {"JPEG of 8 by 8193", LibJpeg(Coding::Progressive, {8, 8193}), false},
+        {"JPEG of 1024 by 4096", LibJpeg(Coding::Huffman, {1024, 4096}), true},
+        {"JPEG of 1024 by 4097", LibJpeg(Coding::Huffman, {1024, 4097}), false},
         {"JPEG that says 30000 by 30000", withJpegSize(30000, 30000), false},
         {"JPEG that says 65000 by 65000", withJpegSize(65000, 65000), false},
         {"bitmap that says 2147483647 by 2147483647", hugeBitmap, false},
