@@ -4,9 +4,14 @@
 #include "platform/utility/Text.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
+#include <memory>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,4 +61,26 @@ std::vector<Photo> ScanImageFolder(const QString& folder, const std::function<bo
         }
     }
     return photos;
+}
+
+QStringList PicturesWithoutUtf8Names(const QString& folder) {
+    const QByteArray folderBytes = QFile::encodeName(folder);
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folderBytes.constData()), closedir);
+    if (!entries)
+        return {};
+    QStringList names;
+    while (const dirent* entry = readdir(entries.get())) {
+        const QByteArray bytes(entry->d_name);
+        // Invalid sequences become U+FFFD, so that the name no longer gives its bytes back.
+        const QString shown = QString::fromUtf8(bytes);
+        struct stat status {};
+        if (shown.toUtf8() == bytes || !HasPictureExtension(shown) ||
+            stat((folderBytes + '/' + bytes).constData(), &status) != 0 || S_ISDIR(status.st_mode))
+            continue;
+        names << shown;
+    }
+    std::ranges::sort(names, [](const QString& one, const QString& other) {
+        return ListedBefore({.fileName = one}, {.fileName = other});
+    });
+    return names;
 }

@@ -22,3 +22,8 @@ bool ListedBefore(const Photo& one, const Photo& other);
 std::vector<Photo> ScanImageFolder(const QString& folder,
                                    const std::function<bool(const QString& name)>& visit,
                                    const std::function<void(const Photo&)>& found = {});
+
+/// The GIF and JPEG files of a folder whose names are no valid UTF-8, as the list would show them, in its
+/// order. Qt's listing passes over such names, and no path of the program or its host can name them again,
+/// so a scan leaves them out and the user is told.
+QStringList PicturesWithoutUtf8Names(const QString& folder);

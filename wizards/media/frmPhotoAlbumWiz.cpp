@@ -156,6 +156,10 @@ void frmPhotoAlbumWiz::scanFolder() {
     };
     ScanImageFolder(folder, visit, [this](const Photo& photo) { lvwFiles->addPhoto(photo); });
     lvwFiles->chooseAll();
+    if (const QStringList leftOut = PicturesWithoutUtf8Names(folder); !leftOut.isEmpty() && keepWorking())
+        ShowWarning("These picture files were left out, since their names are not valid UTF-8 and so "
+                    "neither this wizard nor the editor can open them:\r\n\r\n" +
+                    leftOut.join("\r\n") + "\r\n\r\nRename them to include them in the photo album.");
 
     m_progressLine->setText("*** Select files to add to the page and press Next ***");
     m_listButtons->setEnabled(true);

@@ -7,7 +7,9 @@
 
 namespace {
 constexpr int MarkupRole = Qt::UserRole;
-}
+enum ListColumn { NameColumn = 0, CaptionColumn = 1, AttributesColumn = 2 };
+constexpr int AttributesWidth = 500;
+}  // namespace
 
 frmFormWiz::frmFormWiz() : WizardForm("frmFormWiz", "Form Wizard") {
     for (int index = 0; index < cboInsertControl->count(); ++index)
@@ -15,7 +17,8 @@ frmFormWiz::frmFormWiz() : WizardForm("frmFormWiz", "Form Wizard") {
     cboInsertControl->setMaxVisibleItems(cboInsertControl->count());
     // A long row scrolls sideways rather than being cut off at the edge.
     lvwControls->header()->setStretchLastSection(false);
-    for (const auto& [column, width] : {std::pair{0, 100}, {1, 100}, {2, 500}})
+    for (const auto& [column, width] :
+         {std::pair{NameColumn, 100}, {CaptionColumn, 100}, {AttributesColumn, AttributesWidth}})
         lvwControls->setColumnWidth(column, width);
 
     addFormPages();
@@ -83,8 +86,10 @@ void frmFormWiz::connectControls() {
     });
     OnClick(cmdInsert, [this] { openControlPage(); });
     OnClick(cmdRemove, [this] {
-        if (hasRowToWorkOn())
+        if (hasRowToWorkOn()) {
             delete lvwControls->takeTopLevelItem(selectedRow());
+            fitAttributesColumn();
+        }
     });
     OnClick(cmdUp, [this] { moveRow(-1); });
     OnClick(cmdDown, [this] { moveRow(1); });
@@ -143,6 +148,15 @@ bool frmFormWiz::hasRowToWorkOn() const {
 void frmFormWiz::insertRow(int row, QTreeWidgetItem* item) {
     lvwControls->insertTopLevelItem(row, item);
     lvwControls->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    fitAttributesColumn();
+}
+
+void frmFormWiz::fitAttributesColumn() {
+    // The last column holds the whole of its widest text, so that the end of every row comes into view at
+    // the end of the sideways scroll, rather than a text cut short with an ellipsis.
+    lvwControls->resizeColumnToContents(AttributesColumn);
+    lvwControls->setColumnWidth(AttributesColumn,
+                                std::max(AttributesWidth, lvwControls->columnWidth(AttributesColumn)));
 }
 
 void frmFormWiz::moveRow(int places) {

@@ -30,6 +30,7 @@ private:
     }
     bool hasRowToWorkOn() const;
     void insertRow(int row, QTreeWidgetItem* item);
+    void fitAttributesColumn();
     void moveRow(int places);
     QString formMarkup(bool enclose) const;
 

@@ -20,15 +20,16 @@ void frmInternetRatingsWiz::addPages() {
              .description = "Learn more about Internet ratings.",
              .buttons = Next,
              .focus = cmdNext},
-            Column{Note{"The Internet Ratings Wizard generates a META tag describing the content of a web "
-                        "page, using the PICS (Platform for Internet Content Selection) standard.  Web "
-                        "browsers can be set to filter out different levels of content types, thus providing "
-                        "a safe browsing environment for children."},
+            Column{Note{"The categories and levels are those of the SafeSurf Rating System."},
                    Note{"This wizard creates Internet ratings using the SafeSurf system.  The SafeSurf "
                         "system rates content not only on the content itself, but also on how the content is "
                         "presented.  For example, you can discern between nudity which is presented as a "
                         "work of art and nudity which appeals to prurient interests."},
-                   Stretch{}, Note{"The categories and levels are those of the SafeSurf Rating System."}});
+                   Note{"The Internet Ratings Wizard generates a META tag describing the content of a web "
+                        "page, using the PICS (Platform for Internet Content Selection) standard.  Web "
+                        "browsers can be set to filter out different levels of content types, thus providing "
+                        "a safe browsing environment for children."},
+                   Stretch{}});
 
     addPage(Rating,
             {.title = "SafeSurf Ratings System",

@@ -62,6 +62,8 @@ frmButtonWiz::frmButtonWiz() : WizardForm("frmButtonWiz", "Button Wizard", Heade
 
     opgAlign->choose(static_cast<int>(CaptionAlignment::Center));
     cboSize->setCurrentIndex(0);
+    // The caption as the form was designed; only a colour chosen later is written with a blank before it.
+    cmdColor->setText("0");
     enableCaptionBoxes();
     listFonts();
     if (Host().Plugin_DocumentCount() == 0) {
@@ -162,7 +164,9 @@ void frmButtonWiz::connectControls() {
         connect(box, &QComboBox::currentTextChanged, this, setFont);
     for (const QCheckBox* box : {chkBold, chkItalic})
         connect(box, &QCheckBox::toggled, this, setFont);
-    cmdColor->onChosen = redraw;
+    // Connected after the form's own handler, which shows the colour dialog, so that the picture is drawn
+    // again once the dialog has closed, whether a colour was chosen or not.
+    OnClick(cmdColor, redraw);
 }
 
 // Pages

@@ -13,7 +13,10 @@ public:
     GradientBand(ColorButton* left, ColorButton* right) : m_left(left), m_right(right) {
         setFrameShape(QFrame::StyledPanel);
         setFixedHeight(LinesHigh(this, 4));
-        left->onChosen = right->onChosen = [this] { update(); };
+        // Connected after the form's own handler, which shows the colour dialog, so that the band is drawn
+        // again once the dialog has closed, whether a colour was chosen or not.
+        for (ColorButton* button : {left, right})
+            OnClick(button, [this] { update(); });
     }
 
 protected:
@@ -33,6 +36,9 @@ private:
 frmGradientTextColorWiz::frmGradientTextColorWiz()
     : WizardForm("frmGradientTextColorWiz", "Gradient Text Color Wizard") {
     txtText->setText(Host().Plugin_CurrentDocumentSelText().valueOr({}));
+    // The captions as the form was designed; only a colour chosen later is written with a blank before it.
+    cmdColor1->setText("255");
+    cmdColor2->setText(" 8421376 ");
     addPage(
         0,
         {.title = "Gradient Setup",

@@ -12,7 +12,10 @@
 #include <QTreeWidget>
 #include <QWebEnginePage>
 
+#include <cstdio>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -193,6 +196,32 @@ TEST_F(PhotoAlbumWizard, AddsARowForEachPictureAsTheScanFindsIt) {
                                                         "c&d.jpg|248x10|c&d.jpg", "e.gif|1x1|e.gif"));
         EXPECT_EQ(list->selectedItems().size(), 4);
     });
+}
+
+TEST_F(PhotoAlbumWizard, SaysWhichPicturesItLeavesOutForNamesThatAreNoUtf8) {
+    const QByteArray art = QFile::encodeName(folder.path("art/"));
+    // Bytes of Windows-1252 and of a cut character, which no path of the program can name.
+    for (const char* name : {"caf\xE9.gif", "Z\xC3.JPEG", "r\xE9sum\xE9.txt"}) {
+        std::FILE* file = std::fopen(art + name, "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(OnePixelGif.constData(), 1, OnePixelGif.size(), file);
+        std::fclose(file);
+    }
+    ASSERT_EQ(mkdir(art + "album\xE9.jpg", S_IRWXU), 0);
+    run("PhotoAlbumWizard", [&](FormDriver& form) {
+        scan(form);
+        EXPECT_THAT(
+            user.takeMessages(),
+            ElementsAre("These picture files were left out, since their names are not valid UTF-8 and "
+                        "so neither this wizard nor the editor can open them:\n\ncaf\uFFFD.gif\n"
+                        "Z\uFFFD.JPEG\n\nRename them to include them in the photo album."));
+        EXPECT_EQ(form.items("lvwFiles").size(), 4);
+        EXPECT_EQ(form.title(), "Image Files Selection");
+    });
+    // Nor can the temporary folder remove them.
+    for (const char* name : {"caf\xE9.gif", "Z\xC3.JPEG", "r\xE9sum\xE9.txt"})
+        EXPECT_EQ(std::remove(art + name), 0) << name;
+    EXPECT_EQ(rmdir(art + "album\xE9.jpg"), 0);
 }
 
 TEST_F(PhotoAlbumWizard, TheEditorGrowsWithThePictureAndOnlyOKKeepsTheText) {

@@ -161,21 +161,43 @@ TEST_F(FormWizard, InsertsBelowTheSelectionAndMovesAndRemovesRows) {
     EXPECT_THAT(user.takeMessages(), ElementsAre("Please select a control first."));
 }
 
-TEST_F(FormWizard, TheListKeepsItsColumnWidthsAndScrollsSidewaysToTheEndOfARow) {
+TEST_F(FormWizard, TheListStartsWithItsColumnWidthsAndScrollsSidewaysToTheEndOfEveryRow) {
     openDocument();
     run("FormWizard", [&](FormDriver& form) {
         form.next();
         auto* list = form.find<QTreeWidget>("lvwControls");
-        Insert(form, "Hidden Field", {{"txtName(0)", "h"}, {"txtValue(0)", QString("v").repeated(200)}});
-        QCoreApplication::processEvents();
         const QHeaderView* header = list->header();
-        EXPECT_THAT((std::vector{header->sectionSize(0), header->sectionSize(1), header->sectionSize(2)}),
-                    ElementsAre(100, 100, 500));
+        const auto widths = [header] {
+            return std::vector{header->sectionSize(0), header->sectionSize(1), header->sectionSize(2)};
+        };
+        EXPECT_THAT(widths(), ElementsAre(100, 100, 500));
+        // The text of the last column in view, as the list draws it: cut with an ellipsis where it is too
+        // wide for its place.
+        const auto lastColumnShows = [list](int row) {
+            const QModelIndex cell = list->model()->index(row, 2);
+            const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            return list->fontMetrics().elidedText(cell.data().toString(), Qt::ElideRight,
+                                                  list->visualRect(cell).width() - 2 * margin);
+        };
+        const QString longValue = QString("v").repeated(200) + "end";
+        Insert(form, "Hidden Field", {{"txtName(0)", "h"}, {"txtValue(0)", longValue}});
+        Insert(form, "Hidden Field", {{"txtName(0)", "short"}, {"txtValue(0)", "s"}});
+        QCoreApplication::processEvents();
+        EXPECT_THAT(widths(), ElementsAre(100, 100, testing::Gt(500)));
         ASSERT_LT(list->viewport()->width(), 700);
         QScrollBar* sideways = list->horizontalScrollBar();
         EXPECT_TRUE(sideways->isVisible());
         sideways->setValue(sideways->maximum());
-        EXPECT_EQ(header->sectionViewportPosition(2) + 500, list->viewport()->width());
+        form.screenshot();
+        EXPECT_EQ(header->sectionViewportPosition(2) + header->sectionSize(2), list->viewport()->width());
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(lastColumnShows(row), list->model()->index(row, 2).data().toString()) << row;
+        EXPECT_TRUE(lastColumnShows(0).endsWith("end\""));
+
+        list->setCurrentItem(list->topLevelItem(0));
+        form.click("cmdRemove");
+        QCoreApplication::processEvents();
+        EXPECT_THAT(widths(), ElementsAre(100, 100, 500));
     });
 }
 

@@ -1,6 +1,8 @@
 #include "wizards/page/Ratings.h"
 #include "tests/support/MemberRig.h"
 
+#include <QLabel>
+
 namespace {
 
 using RatingsWizard = MemberTest;
@@ -38,6 +40,22 @@ TEST_F(RatingsWizard, LabelsTheRatedCategoriesInOrder) {
     EXPECT_EQ(document(),
               R"(<META HTTP-EQUIV="PICS-Label" CONTENT='(PICS-1.1 "http://www.classify.org/safesurf/" )"
               R"(labels ratings (SS~~004 3 SS~~010 2))'>)");
+}
+
+TEST_F(RatingsWizard, IntroducesItselfWithTheNoticeFirst) {
+    openDocument();
+    run("InternetRatingsWizard", [&](FormDriver& form) {
+        std::vector<const QLabel*> labels;
+        for (const QLabel* label : form.find("picFrame(0)")->findChildren<QLabel*>())
+            labels.push_back(label);
+        std::ranges::sort(labels, {}, [](const QLabel* label) { return label->mapToGlobal(QPoint()).y(); });
+        QStringList beginnings;
+        for (const QLabel* label : labels)
+            beginnings << label->text().first(20);
+        EXPECT_THAT(beginnings, testing::ElementsAre("The categories and l", "This wizard creates ",
+                                                     "The Internet Ratings"));
+        form.click("cmdCancel");
+    });
 }
 
 TEST(RatingLevels, SomeCategoriesHaveNamesOfTheirOwn) {

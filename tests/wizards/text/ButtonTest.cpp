@@ -27,10 +27,10 @@ QRect RedArea(const QImage& picture) {
 
 class ButtonWizard : public MemberTest {
 protected:
-    /// A plain white template, in an images folder of the test's own.
-    void addTemplate(const QString& name, QSize size = {120, 30}) {
+    /// A plain template, white unless told otherwise, in an images folder of the test's own.
+    void addTemplate(const QString& name, QSize size = {120, 30}, QColor color = Qt::white) {
         QImage picture(size, QImage::Format_RGB32);
-        picture.fill(Qt::white);
+        picture.fill(color);
         picture.setDotsPerMeterY(12'000);  // which must not change the size of the caption
         EXPECT_TRUE(picture.save(folder.write("images/Template/" + name, {}), "JPEG"));
         useOwnImages();
@@ -85,8 +85,10 @@ TEST_F(ButtonWizard, SavesAJpegWithTheCaptionInItsPlaceAndInsertsItsTag) {
         form.next();
         form.enter("cboFontName", "DejaVu Sans Mono");
         form.enter("cboSize", "18");
+        EXPECT_EQ(form.text("cmdColor"), "0");
         user.willChooseColor("#FF0000");
         form.click("cmdColor");
+        EXPECT_EQ(form.text("cmdColor"), " 255");
         form.next();
         finishAs(form, "site/my art/go.jpg");
     });
@@ -139,6 +141,31 @@ TEST_F(ButtonWizard, RedrawsAtEveryChangeButAnUnusableSize) {
             form.click(box);
             EXPECT_TRUE(changed()) << box;
         }
+    });
+}
+
+TEST_F(ButtonWizard, DrawsThePictureAgainOnceTheColourDialogClosesWhetherAColourWasChosenOrNot) {
+    addTemplate("Button/Plain/Face.jpg");
+    run("ButtonWizard", [&](FormDriver& form) {
+        form.next(3);
+        // The template changes on disk while the dialog is open; only a drawing after it shows that.
+        const struct {
+            QColor face;
+            bool choose;
+        } cases[] = {{Qt::blue, false}, {Qt::green, true}, {Qt::yellow, false}};
+        for (const auto& c : cases) {
+            user.inNextDialog([&](FormDriver& dialog) {
+                addTemplate("Button/Plain/Face.jpg", {120, 30}, c.face);
+                if (c.choose) {
+                    dialog.enter("txtHtml", "#FF0000");
+                    dialog.click("cmdOK");
+                }
+            });
+            form.click("cmdColor");
+            const QColor corner = Preview(form).pixelColor(0, 0);
+            EXPECT_LT(std::abs(corner.hue() - c.face.hue()), 10) << c.face.name().toStdString();
+        }
+        EXPECT_EQ(form.text("cmdColor"), " 255");
     });
 }
 

@@ -40,9 +40,12 @@ TEST_F(GradientWizard, ColoursTheSelectionAsTheBandShows) {
         };
         EXPECT_EQ(form.text("txtText"), "H\r\ni");
         EXPECT_EQ(edgeColors(), "#ff0000#008080");
+        EXPECT_EQ(form.text("cmdColor1"), "255");
+        EXPECT_EQ(form.text("cmdColor2"), " 8421376 ");
         user.willChooseColor("#102030");
         form.click("cmdColor2");
         EXPECT_EQ(edgeColors(), "#ff0000#102030");
+        EXPECT_EQ(form.text("cmdColor2"), " 3153936");
         form.finish();
     });
     // The host completes each half of the line end.
