@@ -75,7 +75,7 @@ TEST_F(ConnectionWizard, MakesATestedConnectionThatTheHostKeeps) {
 }
 
 TEST_F(ConnectionWizard, NeverShowsThePasswordButTestsAndKeepsTheRealOne) {
-    UseOdbcDrivers(folder, PostgresAsSqlServer);
+    const OdbcDrivers drivers(PostgresAsSqlServer);
     const PostgresServer server;
     setSetting("ShowMDACCheck", "0");
     const QString start =
@@ -180,7 +180,7 @@ TEST_F(ConnectionWizard, MovingThroughTheSheetChangesNoValue) {
 }
 
 TEST_F(ConnectionWizard, GoesNoFurtherWithoutAnyDriver) {
-    UseOdbcDrivers(folder, "");
+    const OdbcDrivers drivers("");
     setSetting("ShowMDACCheck", "0");
     run("ConnectionWizard", [&](FormDriver& form) {
         EXPECT_EQ(form.title(), "Microsoft Data Access Components Check");
@@ -191,7 +191,7 @@ TEST_F(ConnectionWizard, GoesNoFurtherWithoutAnyDriver) {
 }
 
 TEST_F(ConnectionWizard, RefusesOnlySqlDmoWithoutTheSqlServerDriver) {
-    UseOdbcDrivers(folder, "[SQLite3]\nDriver=libsqlite3odbc.so\n");
+    const OdbcDrivers drivers("[SQLite3]\nDriver=libsqlite3odbc.so\n");
     run("ConnectionWizard", [&](FormDriver& form) {
         form.next();
         Choose(form, DP_SQL_SERVER_SQLDMO);
