@@ -20,6 +20,11 @@ void Choose(FormDriver& form, DATA_PROVIDERS provider) {
     form.next();
 }
 
+/// From the driver page on to the parameters.
+void ChooseDriver(FormDriver& form, ODBC_DRIVERS driver) {
+    form.doubleClickRow("lstDriver", form.items("lstDriver").indexOf(Ado::FindOdbcDriver(driver)->caption));
+}
+
 TEST_F(ConnectionWizard, MakesATestedConnectionThatTheHostKeeps) {
     const QString file = folder.path("a;b.db");
     EXPECT_TRUE(run("ConnectionWizard", [&](FormDriver& form) {
@@ -36,7 +41,7 @@ TEST_F(ConnectionWizard, MakesATestedConnectionThatTheHostKeeps) {
 
         Choose(form, DP_ODBC);
         EXPECT_EQ(form.title(), "ODBC Database (No DSN) Connection Driver");
-        form.doubleClickRow("lstDriver", OD_ORACLE - 1);
+        ChooseDriver(form, OD_ORACLE);
         EXPECT_THAT(form.text("Label1(1)"), Has("\nDriver: Oracle"));
         form.enter("psParams(DRIVER)", "{SQLite3}");
         form.enter("psParams(DATABASE)", file);
@@ -72,6 +77,29 @@ TEST_F(ConnectionWizard, MakesATestedConnectionThatTheHostKeeps) {
         EXPECT_THAT(user.takeMessages(), ElementsAre(NotTested, Has("There already is a data connection")));
         EXPECT_TRUE(form.isOpen());
     });
+}
+
+TEST_F(ConnectionWizard, NamesEachDriverOfItsListAndGivesItToTheHost) {
+    setSetting("ShowMDACCheck", "0");
+    QList<ODBC_DRIVERS> chosen;
+    QList<ODBC_DRIVERS> given;
+    for (const Ado::OdbcDriver& driver : Ado::OdbcDrivers()) {
+        run("ConnectionWizard", [&](FormDriver& form) {
+            form.enter("txtName", driver.caption);  // a name of its own for each
+            form.doubleClickRow("lstProvider", DP_ODBC);
+            ChooseDriver(form, driver.id);
+            EXPECT_THAT(form.text("Label1(1)"), Has("\nDriver: " + driver.caption));
+            EXPECT_EQ(form.text("psParams(DRIVER)"), u'{' + driver.name + u'}');
+            form.next();
+            EXPECT_THAT(form.text("txtConnectionString"), Has(";DRIVER={" + driver.name + u'}'));
+            user.willAnswer(QMessageBox::No);
+            form.finish();
+            EXPECT_THAT(user.takeMessages(), ElementsAre(NotTested));
+        });
+        chosen << driver.id;
+        given << workspace().connections.current().driver;
+    }
+    EXPECT_EQ(given, chosen);
 }
 
 TEST_F(ConnectionWizard, NeverShowsThePasswordButTestsAndKeepsTheRealOne) {
@@ -211,11 +239,23 @@ TEST(ConnectionParameters, EachDriverHasItsOwnAndEveryParameterItsHelp) {
         }
         return texts.join(u' ');
     };
-    QSet<QString> sets;
-    for (int provider = DP_ODBC_DSN; provider <= DP_ORACLE; ++provider)
-        for (int driver = OD_ACCESS; driver <= OD_VISUAL_FOXPRO_NODBC; ++driver)
-            sets << namesAndValues(DATA_PROVIDERS(provider), ODBC_DRIVERS(driver));
-    EXPECT_EQ(sets.size(), 9 + 5);  // the two SQL Server providers share one
+    QSet<QString> ofDrivers;
+    for (const Ado::OdbcDriver& driver : Ado::OdbcDrivers())
+        ofDrivers << namesAndValues(DP_ODBC, driver.id);
+    EXPECT_EQ(ofDrivers.size(), Ado::OdbcDrivers().size());
+    QMap<QString, QList<DATA_PROVIDERS>> byProvider;
+    for (const ProviderChoice& choice : ProviderChoices()) {
+        if (choice.provider == DP_ODBC)
+            continue;
+        QSet<QString> whateverTheDriver;
+        for (const Ado::OdbcDriver& driver : Ado::OdbcDrivers())
+            whateverTheDriver << namesAndValues(choice.provider, driver.id);
+        EXPECT_EQ(whateverTheDriver.size(), 1) << choice.caption;
+        byProvider[*whateverTheDriver.begin()] << choice.provider;
+    }
+    EXPECT_EQ(byProvider.size(), ProviderChoices().size() - 2);  // the two SQL Server providers share one
+    EXPECT_THAT(byProvider[namesAndValues(DP_SQL_SERVER, OD_NONE)],
+                ElementsAre(DP_SQL_SERVER, DP_SQL_SERVER_SQLDMO));
     EXPECT_EQ(
         namesAndValues(DP_ODBC, OD_PARADOX),
         "Provider=MSDASQL UID= PWD= DATABASE= DriverID=26 DBQ= DRIVER={Microsoft Paradox Driver (*.db)}");
