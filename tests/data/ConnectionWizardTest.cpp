@@ -4,6 +4,7 @@
 #include "tests/support/MemberRig.h"
 
 #include <QLineEdit>
+#include <QUrl>
 #include <QWheelEvent>
 
 namespace {
@@ -30,6 +31,8 @@ TEST_F(ConnectionWizard, MakesATestedConnectionThatTheHostKeeps) {
     EXPECT_TRUE(run("ConnectionWizard", [&](FormDriver& form) {
         EXPECT_EQ(form.text("lblMDACStatus"), "MDAC appears to be installed on this computer");
         EXPECT_EQ(form.text("lblLink"), BuildSettings::DataAccessUrl);
+        // A page that the user can reach, not one of the names kept for examples.
+        EXPECT_FALSE(QUrl(form.text("lblLink")).host().endsWith("example.com")) << form.text("lblLink");
         form.click("chkShowMDACCheck");
         form.next();
         EXPECT_TRUE(form.isEnabled("cmdPrevious"));
