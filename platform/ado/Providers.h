@@ -37,7 +37,9 @@ struct OdbcDriver {
     QString used() const { return localDriver.isEmpty() ? name : localDriver; }
 };
 
-/// In the order of the Connection wizard's list.
+/// In the order of the Connection wizard's list. A new driver is a row here, its constant in
+/// platform/com/PluginTypes.h and in the type library, and the help texts of the keywords that are new
+/// (data/ConnectionParameters.cpp).
 const QList<OdbcDriver>& OdbcDrivers();
 /// nullptr for OD_NONE, and for a value that no driver has.
 const OdbcDriver* FindOdbcDriver(ODBC_DRIVERS id);
