@@ -111,10 +111,10 @@ QString LoginHelp(const QString& text, const QString& jetDefault, DATA_PROVIDERS
 }  // namespace
 
 const QList<ProviderChoice>& ProviderChoices() {
-    const QStringList listed{"Tables: Enumeration", "Table Columns: Enumeration",
-                             "Stored Procedures: Enumeration"};
-    const QStringList throughOdbc = listed + QStringList{"Views: Enumeration (if not SQL Server)"};
-    const QStringList withViews = listed + QStringList{"Views: Enumeration"};
+    static const QStringList listed{"Tables: Enumeration", "Table Columns: Enumeration",
+                                    "Stored Procedures: Enumeration"};
+    static const QStringList throughOdbc = listed + QStringList{"Views: Enumeration (if not SQL Server)"};
+    static const QStringList withViews = listed + QStringList{"Views: Enumeration"};
     static const QList<ProviderChoice> choices{
         {DP_ODBC_DSN, "ODBC Database (Use DSN)", true, throughOdbc},
         {DP_ODBC_FILEDSN, "ODBC Database (Use FileDSN)", true, throughOdbc},
