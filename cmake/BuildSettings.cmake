@@ -3,7 +3,7 @@ set(HX_COPYRIGHT "Copyright (C) Norvane Software" CACHE STRING "The library's co
 set(HX_REVISION 256 CACHE STRING "The fourth number of the library's version")
 set(HX_SCRAMBLE_KEY 48271 CACHE STRING "The five-digit key that stored passwords are scrambled with")
 set(HX_PRODUCT_URL "https://hexlume.example.com/" CACHE STRING "The product's web site")
-set(HX_DATA_ACCESS_URL "https://data-access.example.com/" CACHE STRING "The data-access components' download page")
+set(HX_DATA_ACCESS_URL "https://www.unixodbc.org/" CACHE STRING "The download page of the data-access components, unixODBC's")
 
 set(HX_RATING_SERVICE_URL "http://www.classify.org/safesurf/" CACHE STRING "The service named in PICS labels")
 

@@ -8,72 +8,44 @@ namespace {
 
 using Parameters = QList<ConnectionParameter>;
 
-ConnectionParameter File(const QString& name) { return {.name = name, .kind = ConnectionParameter::File}; }
-ConnectionParameter Folder(const QString& name) {
-    return {.name = name, .kind = ConnectionParameter::Folder};
+ConnectionParameter Item(const QString& name, const QString& value = {}) {
+    ConnectionParameter item;
+    item.name = name;
+    item.value = value;
+    return item;
+}
+ConnectionParameter File(const QString& name) {
+    ConnectionParameter item = Item(name);
+    item.kind = ConnectionParameter::File;
+    return item;
 }
 ConnectionParameter Specific(const QString& name, const QStringList& offeredValues = {}) {
-    return {.name = name, .offeredValues = offeredValues, .category = "Provider-Specific Parameters"};
-}
-
-/// The providers, in the order of their list.
-constexpr struct {
-    DATA_PROVIDERS provider;
-    const char* name;
-} Providers[] = {
-    {DP_ODBC_DSN, "ODBC Database (Use DSN)"}, {DP_ODBC_FILEDSN, "ODBC Database (Use FileDSN)"},
-    {DP_ODBC, "ODBC Database (No DSN)"},      {DP_JET, "Microsoft Jet Database"},
-    {DP_SQL_SERVER, "Microsoft SQL Server"},  {DP_SQL_SERVER_SQLDMO, "Microsoft SQL Server 7.0 or Higher"},
-    {DP_ORACLE, "Oracle Database"},
-};
-
-/// The drivers, in the order of their list.
-struct Driver {
-    ODBC_DRIVERS driver;
-    QString name;
-    QString odbcName;
-    Parameters parameters;
-};
-
-QList<Driver> Drivers() {
-    return {
-        {OD_ACCESS, "Microsoft Access (*.mdb)", "{Microsoft Access Driver (*.mdb)}", {File("DBQ")}},
-        {OD_SQL_SERVER, "SQL Server", "{SQL Server}", {{.name = "SERVER", .offeredValues = {"(Local)"}}}},
-        {OD_ORACLE, "Oracle", "{Microsoft ODBC for Oracle}", {{.name = "SERVER"}}},
-        {OD_EXCEL,
-         "Microsoft Excel (*.xls)",
-         "{Microsoft Excel Driver (*.xls)}",
-         {{"DriverID", "278"}, File("DBQ")}},
-        {OD_EXCEL_97,
-         "Microsoft Excel 97 (*.xls)",
-         "{Microsoft Excel Driver (*.xls)}",
-         {{"DriverID", "790"}, File("DBQ")}},
-        {OD_PARADOX,
-         "Paradox (*.db)",
-         "{Microsoft Paradox Driver (*.db)}",
-         {{"DriverID", "26"}, Folder("DBQ")}},
-        {OD_TEXT, "Text (*.txt;*.csv)", "{Microsoft Text Driver (*.txt;*.csv)}", {Folder("DefaultDir")}},
-        {OD_VISUAL_FOXPRO,
-         "Microsoft Visual FoxPro (with a database container) (*.dbc)",
-         "{Microsoft Visual FoxPro Driver}",
-         {{"SourceType", "DBC"}, File("SourceDb")}},
-        {OD_VISUAL_FOXPRO_NODBC,
-         "Microsoft Visual FoxPro (without a database container) (*.dbf)",
-         "{Microsoft Visual FoxPro Driver}",
-         {{"SourceType", "DBF"}, Folder("SourceDb")}},
-    };
+    ConnectionParameter item = Item(name);
+    item.offeredValues = offeredValues;
+    item.category = "Provider-Specific Parameters";
+    return item;
 }
 
 Parameters OdbcSet(const Parameters& own) {
-    return Parameters{{"Provider", "MSDASQL"}, {"UID"}, {"PWD"}, {"DATABASE"}} + own;
+    return Parameters{Item("Provider", "MSDASQL"), Item("UID"), Item("PWD"), Item("DATABASE")} + own;
+}
+
+Parameters DriverSet(ODBC_DRIVERS id) {
+    const Ado::OdbcDriver* driver = Ado::FindOdbcDriver(id);
+    if (!driver)
+        return OdbcSet({Item("DRIVER")});
+    Parameters own;
+    for (const Ado::ConnectionKeyword& keyword : driver->keywords)
+        own << ConnectionParameter{keyword};
+    return OdbcSet(own << Item("DRIVER", driver->braced()));
 }
 
 Parameters SqlServerSet() {
-    return {{"Provider", "SQLOLEDB"},
-            {"Data Source"},
-            {"Initial Catalog"},
-            {"User Id", "sa"},
-            {"Password"},
+    return {Item("Provider", "SQLOLEDB"),
+            Item("Data Source"),
+            Item("Initial Catalog"),
+            Item("User Id", "sa"),
+            Item("Password"),
             Specific("Trusted_Connection", {"Yes", "No"}),
             Specific("Current Language"),
             Specific("Network Address"),
@@ -138,55 +110,56 @@ QString LoginHelp(const QString& text, const QString& jetDefault, DATA_PROVIDERS
 
 }  // namespace
 
-QStringList ProviderNames() {
-    QStringList names;
-    for (const auto& row : Providers)
-        names << row.name;
-    return names;
+const QList<ProviderChoice>& ProviderChoices() {
+    static const QStringList listed{"Tables: Enumeration", "Table Columns: Enumeration",
+                                    "Stored Procedures: Enumeration"};
+    static const QStringList throughOdbc = listed + QStringList{"Views: Enumeration (if not SQL Server)"};
+    static const QStringList withViews = listed + QStringList{"Views: Enumeration"};
+    static const QList<ProviderChoice> choices{
+        {DP_ODBC_DSN, "ODBC Database (Use DSN)", true, throughOdbc},
+        {DP_ODBC_FILEDSN, "ODBC Database (Use FileDSN)", true, throughOdbc},
+        {DP_ODBC, "ODBC Database (No DSN)", true, throughOdbc},
+        {DP_JET, "Microsoft Jet Database", false, withViews},
+        {DP_SQL_SERVER, "Microsoft SQL Server", false, listed},
+        {DP_SQL_SERVER_SQLDMO, "Microsoft SQL Server 7.0 or Higher", false,
+         listed + QStringList{"Stored Procedure Parameters: Enumeration", "Views: Enumeration",
+                              "View Columns: Enumeration"}},
+        {DP_ORACLE, "Oracle Database", false, withViews},
+    };
+    return choices;
 }
 
-DATA_PROVIDERS ProviderAt(int row) {
-    return row >= 0 && row < std::ssize(Providers) ? Providers[row].provider : DP_ODBC_DSN;
+namespace {
+
+const ProviderChoice* FindProvider(DATA_PROVIDERS provider) {
+    const auto found = std::ranges::find(ProviderChoices(), provider, &ProviderChoice::provider);
+    return found == ProviderChoices().end() ? nullptr : &*found;
 }
 
-QStringList DriverNames() {
-    QStringList names;
-    for (const Driver& driver : Drivers())
-        names << driver.name;
-    return names;
-}
+}  // namespace
 
-ODBC_DRIVERS DriverAt(int row) { return Drivers().value(row, {.driver = OD_NONE}).driver; }
+bool GoesThroughOdbc(DATA_PROVIDERS provider) {
+    const ProviderChoice* choice = FindProvider(provider);
+    return choice && choice->odbc;
+}
 
 QString ProviderFeatures(DATA_PROVIDERS provider) {
-    QStringList lines{"Tables: Enumeration", "Table Columns: Enumeration", "Stored Procedures: Enumeration"};
-    if (provider == DP_SQL_SERVER_SQLDMO)
-        lines +=
-            {"Stored Procedure Parameters: Enumeration", "Views: Enumeration", "View Columns: Enumeration"};
-    else if (provider <= DP_ODBC)
-        lines += "Views: Enumeration (if not SQL Server)";
-    else if (provider != DP_SQL_SERVER)
-        lines += "Views: Enumeration";
-    return lines.join(CrLf);
+    const ProviderChoice* choice = FindProvider(provider);
+    return choice ? choice->features.join(CrLf) : QString();
 }
 
 QList<ConnectionParameter> ParameterSet(DATA_PROVIDERS provider, ODBC_DRIVERS driver) {
     switch (provider) {
-    case DP_ODBC_DSN: return OdbcSet({{.name = "DSN"}});
+    case DP_ODBC_DSN: return OdbcSet({Item("DSN")});
     case DP_ODBC_FILEDSN: return OdbcSet({File("FileDSN")});
-    case DP_ODBC: {
-        const QList<Driver> drivers = Drivers();
-        const auto chosen = std::ranges::find(drivers, driver, &Driver::driver);
-        if (chosen == drivers.end())
-            return OdbcSet({}) << ConnectionParameter{"DRIVER"};
-        return OdbcSet(chosen->parameters) << ConnectionParameter{"DRIVER", chosen->odbcName};
-    }
+    case DP_ODBC: return DriverSet(driver);
     case DP_JET:
-        return {
-            {"Provider", "Microsoft.Jet.OLEDB.4.0"}, File("Data Source"), {"User Id", "admin"}, {"Password"}};
+        return {Item("Provider", "Microsoft.Jet.OLEDB.4.0"), File("Data Source"), Item("User Id", "admin"),
+                Item("Password")};
     case DP_SQL_SERVER:
     case DP_SQL_SERVER_SQLDMO: return SqlServerSet();
-    case DP_ORACLE: return {{"Provider", "MSDAORA"}, {"Data Source"}, {"User Id"}, {"Password"}};
+    case DP_ORACLE:
+        return {Item("Provider", "MSDAORA"), Item("Data Source"), Item("User Id"), Item("Password")};
     }
     return {};
 }

@@ -2,26 +2,24 @@
 
 // What the Connection wizard offers for each provider and ODBC driver.
 
-#include "platform/com/PluginTypes.h"
+#include "platform/ado/Providers.h"
 
-#include <QStringList>
-
-struct ConnectionParameter {
-    enum Kind { Text, File, Folder };
-
-    QString name;
-    QString value;  // that it starts with
-    Kind kind = Text;
-    QStringList offeredValues;
+/// An item of the sheet.
+struct ConnectionParameter : Ado::ConnectionKeyword {
     QString category = "General Parameters";
 };
 
-/// The names for the list of providers, and the provider of a row of that list.
-QStringList ProviderNames();
-DATA_PROVIDERS ProviderAt(int row);
-/// The names for the list of ODBC drivers, and the driver of a row of that list; OD_NONE for no row.
-QStringList DriverNames();
-ODBC_DRIVERS DriverAt(int row);
+/// A provider of the wizard's list.
+struct ProviderChoice {
+    DATA_PROVIDERS provider;
+    QString caption;
+    bool odbc;  // connects through an ODBC driver, named or given by a data source
+    QStringList features;
+};
+
+/// In the order of the wizard's list.
+const QList<ProviderChoice>& ProviderChoices();
+bool GoesThroughOdbc(DATA_PROVIDERS provider);
 
 /// One feature on each line.
 QString ProviderFeatures(DATA_PROVIDERS provider);

@@ -17,6 +17,14 @@ constexpr char PressNext[] = "Press the Next button to continue designing this c
 constexpr int HelpLines = 3;
 constexpr int ConnectionStringLines = 7;
 
+/// Each item knows the value that it stands for.
+constexpr int ValueRole = Qt::UserRole;
+
+void AddChoice(QListWidget* list, const QString& caption, int value) {
+    auto* item = new QListWidgetItem(caption, list);
+    item->setData(ValueRole, value);
+}
+
 NVPropertySheet::ItemType ItemTypeOf(ConnectionParameter::Kind kind) {
     using enum NVPropertySheet::ItemType;
     return kind == ConnectionParameter::File ? File : kind == ConnectionParameter::Folder ? Folder : Text;
@@ -40,6 +48,10 @@ Status TryConnection(const QString& connectionString) {
 frmConnectionWiz::frmConnectionWiz() : WizardForm("frmConnectionWiz", "Connection Wizard", "server.jpg") {
     chkShowMDACCheck->setChecked(
         RoundHalfEven(LeadingNumber(Host().Plugin_GetRegEntry(ShowCheckSetting, "1"))) == 1);
+    for (const ProviderChoice& choice : ProviderChoices())
+        AddChoice(lstProvider, choice.caption, choice.provider);
+    for (const Ado::OdbcDriver& driver : Ado::OdbcDrivers())
+        AddChoice(lstDriver, driver.caption, driver.id);
     DataAccessCheck();
     m_bShowMDACCheck = chkShowMDACCheck->isChecked() || m_bMDACMissing;
 
@@ -153,8 +165,14 @@ void frmConnectionWiz::connectControls() {
     OnClick(cmdTestConnection, [this] { TestConnection(); });
 }
 
+DATA_PROVIDERS frmConnectionWiz::provider() const {
+    const QListWidgetItem* item = lstProvider->currentItem();
+    return item ? DATA_PROVIDERS(item->data(ValueRole).toInt()) : DP_ODBC_DSN;
+}
+
 ODBC_DRIVERS frmConnectionWiz::driver() const {
-    return provider() == DP_ODBC ? DriverAt(lstDriver->currentRow()) : OD_NONE;
+    const QListWidgetItem* item = lstDriver->currentItem();
+    return provider() == DP_ODBC && item ? ODBC_DRIVERS(item->data(ValueRole).toInt()) : OD_NONE;
 }
 
 void frmConnectionWiz::next() {

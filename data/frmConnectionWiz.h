@@ -22,7 +22,7 @@ private:
     void finish() override;
     void unload() override;
 
-    DATA_PROVIDERS provider() const { return ProviderAt(lstProvider->currentRow()); }
+    DATA_PROVIDERS provider() const;
     /// OD_NONE for a provider that takes no driver.
     ODBC_DRIVERS driver() const;
     bool checkProviderPage();
@@ -48,10 +48,10 @@ private:
         CheckBox("chkShowMDACCheck", "Show this window every time the Connection Wizard is run");
 
     QLineEdit* txtName = TextBox("txtName");
-    QListWidget* lstProvider = ListBox("lstProvider", ProviderNames());
+    QListWidget* lstProvider = ListBox("lstProvider");
     QPlainTextEdit* txtFeatures = MemoBox("txtFeatures");
 
-    QListWidget* lstDriver = ListBox("lstDriver", DriverNames());
+    QListWidget* lstDriver = ListBox("lstDriver");
 
     NVPropertySheet* psParams = Named<NVPropertySheet>("psParams", "User-Defined Parameters");
     QLabel* lblParamName = Label("lblParamName", "Name");

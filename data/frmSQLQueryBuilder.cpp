@@ -1,6 +1,7 @@
 #include "data/frmSQLQueryBuilder.h"
 
 #include "core/Messages.h"
+#include "data/ConnectionParameters.h"
 #include "data/SqlText.h"
 #include "platform/utility/Numbers.h"
 #include "platform/utility/Registry.h"
@@ -48,7 +49,7 @@ QString ReadHostEditorSetting(HostSection section, const QString& name, const QS
 }
 
 bool ListsViews(DATA_PROVIDERS provider, ODBC_DRIVERS driver) {
-    return provider != DP_SQL_SERVER && !(provider <= DP_ODBC && driver == OD_SQL_SERVER);
+    return provider != DP_SQL_SERVER && !(GoesThroughOdbc(provider) && driver == OD_SQL_SERVER);
 }
 
 int TotalSize(const QSplitter* splitter) { return splitter->sizes().at(0) + splitter->sizes().at(1); }

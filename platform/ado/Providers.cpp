@@ -13,21 +13,16 @@ namespace Ado {
 
 namespace {
 
-/// An OLE DB provider, and the driver that does its work.
+/// An OLE DB provider, and the ODBC driver that does its work.
 const struct Provider {
     const char* name;  // a version may follow it
-    const char* driver;
+    ODBC_DRIVERS driver;
     const char* dataSource;  // the driver's keyword for "Data Source"
 } Providers[] = {
-    {"Microsoft.Jet.OLEDB", AccessDriver, "DBQ"},
-    {"SQLOLEDB", SqlServerDriver, "SERVER"},
-    {"MSDAORA", "Microsoft ODBC for Oracle", "SERVER"},
+    {"Microsoft.Jet.OLEDB", OD_ACCESS, "DBQ"},
+    {"SQLOLEDB", OD_SQL_SERVER, "SERVER"},
+    {"MSDAORA", OD_ORACLE, "SERVER"},
 };
-
-const struct {
-    const char* named;
-    const char* used;
-} Drivers[] = {{"Microsoft Access Driver (*.mdb)", AccessDriver}, {"SQL Server", SqlServerDriver}};
 
 const struct {
     const char* provider;
@@ -74,7 +69,7 @@ Status ReplaceProvider(Parameters& parameters) {
         Providers, [&](const Provider& known) { return name.startsWith(known.name, Qt::CaseInsensitive); });
     if (provider == std::end(Providers))
         return Failure{QString("The provider \"%1\" is not available.").arg(name)};
-    Set(parameters, "DRIVER", provider->driver);
+    Set(parameters, "DRIVER", FindOdbcDriver(provider->driver)->used());
     Rename(parameters, "Data Source", provider->dataSource);
     for (const auto& keyword : Keywords)
         Rename(parameters, keyword.provider, keyword.driver);
@@ -123,13 +118,66 @@ QString FileDsnPath(const QString& name) {
 
 }  // namespace
 
+const QList<OdbcDriver>& OdbcDrivers() {
+    using enum ConnectionKeyword::Kind;
+    static const QList<OdbcDriver> drivers{
+        {OD_ACCESS,
+         "Microsoft Access (*.mdb)",
+         "Microsoft Access Driver (*.mdb)",
+         AccessDriver,
+         {{.name = "DBQ", .kind = File}}},
+        {OD_SQL_SERVER,
+         "SQL Server",
+         "SQL Server",
+         SqlServerDriver,
+         {{.name = "SERVER", .offeredValues = {"(Local)"}}}},
+        {OD_ORACLE, "Oracle", "Microsoft ODBC for Oracle", {}, {{.name = "SERVER"}}},
+        {OD_EXCEL,
+         "Microsoft Excel (*.xls)",
+         "Microsoft Excel Driver (*.xls)",
+         {},
+         {{"DriverID", "278"}, {.name = "DBQ", .kind = File}}},
+        {OD_EXCEL_97,
+         "Microsoft Excel 97 (*.xls)",
+         "Microsoft Excel Driver (*.xls)",
+         {},
+         {{"DriverID", "790"}, {.name = "DBQ", .kind = File}}},
+        {OD_PARADOX,
+         "Paradox (*.db)",
+         "Microsoft Paradox Driver (*.db)",
+         {},
+         {{"DriverID", "26"}, {.name = "DBQ", .kind = Folder}}},
+        {OD_TEXT,
+         "Text (*.txt;*.csv)",
+         "Microsoft Text Driver (*.txt;*.csv)",
+         {},
+         {{.name = "DefaultDir", .kind = Folder}}},
+        {OD_VISUAL_FOXPRO,
+         "Microsoft Visual FoxPro (with a database container) (*.dbc)",
+         "Microsoft Visual FoxPro Driver",
+         {},
+         {{"SourceType", "DBC"}, {.name = "SourceDb", .kind = File}}},
+        {OD_VISUAL_FOXPRO_NODBC,
+         "Microsoft Visual FoxPro (without a database container) (*.dbf)",
+         "Microsoft Visual FoxPro Driver",
+         {},
+         {{"SourceType", "DBF"}, {.name = "SourceDb", .kind = Folder}}},
+    };
+    return drivers;
+}
+
+const OdbcDriver* FindOdbcDriver(ODBC_DRIVERS id) {
+    const auto found = std::ranges::find(OdbcDrivers(), id, &OdbcDriver::id);
+    return found == OdbcDrivers().end() ? nullptr : &*found;
+}
+
 Result<OdbcSource> ToOdbcSource(const QString& connectionString, std::chrono::milliseconds timeout) {
     Parameters parameters = ParseConnectionString(connectionString);
     if (const Status replaced = ReplaceProvider(parameters); !replaced)
         return replaced.failure();
-    for (const auto& [named, used] : Drivers)
-        if (Same(ValueOf(parameters, u"DRIVER"), named))
-            Set(parameters, "DRIVER", used);
+    for (const OdbcDriver& known : OdbcDrivers())
+        if (!known.localDriver.isEmpty() && Same(ValueOf(parameters, u"DRIVER"), known.name))
+            Set(parameters, "DRIVER", known.localDriver);
 
     const QString driver = ValueOf(parameters, u"DRIVER");
     const QString fileDsn = ValueOf(parameters, u"FILEDSN");

@@ -4,6 +4,7 @@
 #include "tests/support/MemberRig.h"
 
 #include <QLineEdit>
+#include <QUrl>
 #include <QWheelEvent>
 
 namespace {
@@ -20,11 +21,18 @@ void Choose(FormDriver& form, DATA_PROVIDERS provider) {
     form.next();
 }
 
+/// From the driver page on to the parameters.
+void ChooseDriver(FormDriver& form, ODBC_DRIVERS driver) {
+    form.doubleClickRow("lstDriver", form.items("lstDriver").indexOf(Ado::FindOdbcDriver(driver)->caption));
+}
+
 TEST_F(ConnectionWizard, MakesATestedConnectionThatTheHostKeeps) {
     const QString file = folder.path("a;b.db");
     EXPECT_TRUE(run("ConnectionWizard", [&](FormDriver& form) {
         EXPECT_EQ(form.text("lblMDACStatus"), "MDAC appears to be installed on this computer");
         EXPECT_EQ(form.text("lblLink"), BuildSettings::DataAccessUrl);
+        // A page that the user can reach, not one of the names kept for examples.
+        EXPECT_FALSE(QUrl(form.text("lblLink")).host().endsWith("example.com")) << form.text("lblLink");
         form.click("chkShowMDACCheck");
         form.next();
         EXPECT_TRUE(form.isEnabled("cmdPrevious"));
@@ -36,7 +44,7 @@ TEST_F(ConnectionWizard, MakesATestedConnectionThatTheHostKeeps) {
 
         Choose(form, DP_ODBC);
         EXPECT_EQ(form.title(), "ODBC Database (No DSN) Connection Driver");
-        form.doubleClickRow("lstDriver", OD_ORACLE - 1);
+        ChooseDriver(form, OD_ORACLE);
         EXPECT_THAT(form.text("Label1(1)"), Has("\nDriver: Oracle"));
         form.enter("psParams(DRIVER)", "{SQLite3}");
         form.enter("psParams(DATABASE)", file);
@@ -74,8 +82,31 @@ TEST_F(ConnectionWizard, MakesATestedConnectionThatTheHostKeeps) {
     });
 }
 
+TEST_F(ConnectionWizard, NamesEachDriverOfItsListAndGivesItToTheHost) {
+    setSetting("ShowMDACCheck", "0");
+    QList<ODBC_DRIVERS> chosen;
+    QList<ODBC_DRIVERS> given;
+    for (const Ado::OdbcDriver& driver : Ado::OdbcDrivers()) {
+        run("ConnectionWizard", [&](FormDriver& form) {
+            form.enter("txtName", driver.caption);  // a name of its own for each
+            form.doubleClickRow("lstProvider", DP_ODBC);
+            ChooseDriver(form, driver.id);
+            EXPECT_THAT(form.text("Label1(1)"), Has("\nDriver: " + driver.caption));
+            EXPECT_EQ(form.text("psParams(DRIVER)"), u'{' + driver.name + u'}');
+            form.next();
+            EXPECT_THAT(form.text("txtConnectionString"), Has(";DRIVER={" + driver.name + u'}'));
+            user.willAnswer(QMessageBox::No);
+            form.finish();
+            EXPECT_THAT(user.takeMessages(), ElementsAre(NotTested));
+        });
+        chosen << driver.id;
+        given << workspace().connections.current().driver;
+    }
+    EXPECT_EQ(given, chosen);
+}
+
 TEST_F(ConnectionWizard, NeverShowsThePasswordButTestsAndKeepsTheRealOne) {
-    UseOdbcDrivers(folder, PostgresAsSqlServer);
+    const OdbcDrivers drivers(PostgresAsSqlServer);
     const PostgresServer server;
     setSetting("ShowMDACCheck", "0");
     const QString start =
@@ -180,7 +211,7 @@ TEST_F(ConnectionWizard, MovingThroughTheSheetChangesNoValue) {
 }
 
 TEST_F(ConnectionWizard, GoesNoFurtherWithoutAnyDriver) {
-    UseOdbcDrivers(folder, "");
+    const OdbcDrivers drivers("");
     setSetting("ShowMDACCheck", "0");
     run("ConnectionWizard", [&](FormDriver& form) {
         EXPECT_EQ(form.title(), "Microsoft Data Access Components Check");
@@ -191,7 +222,7 @@ TEST_F(ConnectionWizard, GoesNoFurtherWithoutAnyDriver) {
 }
 
 TEST_F(ConnectionWizard, RefusesOnlySqlDmoWithoutTheSqlServerDriver) {
-    UseOdbcDrivers(folder, "[SQLite3]\nDriver=libsqlite3odbc.so\n");
+    const OdbcDrivers drivers("[SQLite3]\nDriver=libsqlite3odbc.so\n");
     run("ConnectionWizard", [&](FormDriver& form) {
         form.next();
         Choose(form, DP_SQL_SERVER_SQLDMO);
@@ -211,11 +242,23 @@ TEST(ConnectionParameters, EachDriverHasItsOwnAndEveryParameterItsHelp) {
         }
         return texts.join(u' ');
     };
-    QSet<QString> sets;
-    for (int provider = DP_ODBC_DSN; provider <= DP_ORACLE; ++provider)
-        for (int driver = OD_ACCESS; driver <= OD_VISUAL_FOXPRO_NODBC; ++driver)
-            sets << namesAndValues(DATA_PROVIDERS(provider), ODBC_DRIVERS(driver));
-    EXPECT_EQ(sets.size(), 9 + 5);  // the two SQL Server providers share one
+    QSet<QString> ofDrivers;
+    for (const Ado::OdbcDriver& driver : Ado::OdbcDrivers())
+        ofDrivers << namesAndValues(DP_ODBC, driver.id);
+    EXPECT_EQ(ofDrivers.size(), Ado::OdbcDrivers().size());
+    QMap<QString, QList<DATA_PROVIDERS>> byProvider;
+    for (const ProviderChoice& choice : ProviderChoices()) {
+        if (choice.provider == DP_ODBC)
+            continue;
+        QSet<QString> whateverTheDriver;
+        for (const Ado::OdbcDriver& driver : Ado::OdbcDrivers())
+            whateverTheDriver << namesAndValues(choice.provider, driver.id);
+        EXPECT_EQ(whateverTheDriver.size(), 1) << choice.caption;
+        byProvider[*whateverTheDriver.begin()] << choice.provider;
+    }
+    EXPECT_EQ(byProvider.size(), ProviderChoices().size() - 2);  // the two SQL Server providers share one
+    EXPECT_THAT(byProvider[namesAndValues(DP_SQL_SERVER, OD_NONE)],
+                ElementsAre(DP_SQL_SERVER, DP_SQL_SERVER_SQLDMO));
     EXPECT_EQ(
         namesAndValues(DP_ODBC, OD_PARADOX),
         "Provider=MSDASQL UID= PWD= DATABASE= DriverID=26 DBQ= DRIVER={Microsoft Paradox Driver (*.db)}");

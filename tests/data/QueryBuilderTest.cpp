@@ -384,7 +384,7 @@ TEST_F(QueryBuilder, OpensWithoutItsConnectionAndHasNoViewsForSqlServer) {
 }
 
 TEST_F(QueryBuilder, ShowsViewColumnsThroughSqlDmoAndOutlivesTheServer) {
-    UseOdbcDrivers(folder, PostgresAsSqlServer);
+    const OdbcDrivers drivers(PostgresAsSqlServer);
     PostgresServer server;
     ExecuteAll(server.connectionString(),
                {"CREATE VIEW \"My View\" AS SELECT 7 AS \"A Number\"", "CREATE USER guest PASSWORD 'pw'"});

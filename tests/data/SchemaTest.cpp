@@ -86,7 +86,7 @@ TEST(Schema, AdoxListsUserTablesViewsAndTheColumnsOfExactlyOneTable) {
 
 TEST(Schema, SqlDmoLogsInWithThePasswordAndListsOwnersAndViewColumns) {
     const TempFolder folder;
-    UseOdbcDrivers(folder, PostgresAsSqlServer);
+    const OdbcDrivers drivers(PostgresAsSqlServer);
     const PostgresServer server;
     ExecuteAll(server.connectionString(), {"CREATE DATABASE \"Tea's Shop\""});
     const auto login = [&](const QString& database, const QString& password = PostgresServer::Password) {

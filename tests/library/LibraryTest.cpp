@@ -3,12 +3,14 @@
 #include "core/PluginInterface.h"
 #include "platform/com/Activation.h"
 #include "platform/com/Picture.h"
+#include "platform/com/PluginTypes.h"
 #include "platform/utility/Files.h"
 #include "platform/utility/Registry.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MemberRig.h"
 
 #include <QLibrary>
+#include <QRegularExpression>
 
 #include <thread>
 
@@ -136,6 +138,35 @@ TEST_F(Library, CarriesItsIconsAndResources) {
     for (const GUID& id : {LIBID_HXWizardPlugin, _IPlugin::Id, CLSID_IPlugin})
         EXPECT_THAT(resource("TYPELIB/1"), Has(GuidText(id).mid(1, 36).toLatin1()));
     EXPECT_THAT(resource("VERSION/1"), Has("FileVersion=1.00.0256"));
+}
+
+/// "ENUMERATION CONSTANT=value" for each constant of the type library's source, in its order. A constant
+/// without a value takes the one after the last, as in the type library.
+QStringList ConstantsOfTypeLibrary(const QString& source) {
+    static const QRegularExpression enumeration(R"(typedef\s*\[[^\]]*\]\s*enum\s*\{([^}]*)\}\s*(\w+)\s*;)");
+    static const QRegularExpression constant(R"((\w+)\s*(?:=\s*(\w+))?\s*(?:,|$))");
+    QStringList constants;
+    for (const auto& declared : enumeration.globalMatch(source)) {
+        int value = 0;
+        for (const auto& named : constant.globalMatch(declared.captured(1).trimmed())) {
+            if (named.hasCaptured(2))
+                value = named.captured(2).toInt(nullptr, 0);
+            constants << QString("%1 %2=%3").arg(declared.captured(2), named.captured(1)).arg(value++);
+        }
+    }
+    return constants;
+}
+
+TEST_F(Library, DeclaresTheEnumerationsOfItsHeader) {
+    QStringList header;
+    for (const TypeLibraryConstant& constant : TypeLibraryConstants)
+        header << QString("%1 %2=%3")
+                      .arg(QLatin1StringView(constant.enumeration), QLatin1StringView(constant.name))
+                      .arg(constant.value);
+    const QString source = QString::fromUtf8(ReadFile(":/HXWizardPlugin/TYPELIB/1").valueOr({}));
+    EXPECT_EQ(ConstantsOfTypeLibrary(source), header);
+    EXPECT_EQ(ConstantsOfTypeLibrary("typedef [uuid(1)] enum { A = 0x10, B, C = 2 } E;"),
+              QStringList({"E A=16", "E B=17", "E C=2"}));
 }
 
 TEST_F(Library, GivesItsIconAsTheStandardPicture) {

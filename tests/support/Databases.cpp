@@ -34,6 +34,29 @@ QString PostgresFolder() {
     return GetFolder(QFileInfo(server).canonicalFilePath());
 }
 
+constexpr char DriversFile[] = "odbcinst.ini";
+
+/// The driver manager looks for the folder of its configuration once in a process, at its first call, and
+/// reads the files in it anew at each. So the tests give it a folder of their own before anything calls it,
+/// with a copy of the configuration that they were given, and OdbcDrivers changes the list in it.
+const TempFolder& TheOdbcFolder() {
+    static const TempFolder folder;
+    static const bool filled = [] {
+        const QString given = qEnvironmentVariable("ODBCSYSINI", HX_ODBC_SYSTEM_FOLDER);
+        for (const QString name : {DriversFile, "odbc.ini"}) {
+            const Status copied = WriteFile(folder.path(name), ReadFile(given + u'/' + name).valueOr({}));
+            Require(static_cast<bool>(copied), copied.reason());
+        }
+        qputenv("ODBCSYSINI", QFile::encodeName(folder.path()));
+        return true;
+    }();
+    Q_UNUSED(filled)
+    return folder;
+}
+
+/// Before main, so before anything calls the driver manager.
+[[maybe_unused]] const TempFolder& OdbcFolder = TheOdbcFolder();
+
 QString FreePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);
@@ -58,11 +81,24 @@ void ExecuteAll(const QString& connectionString, const QStringList& statements) 
     }
 }
 
-void UseOdbcDrivers(const TempFolder& folder, const QByteArray& odbcinst) {
-    folder.write("odbcinst.ini", odbcinst);
-    qputenv("ODBCSYSINI", QFile::encodeName(folder.path()));
-    qputenv("HOME", QFile::encodeName(folder.path()));
+ScopedVariable::ScopedVariable(const char* name, const QByteArray& value) : m_name(name) {
+    if (qEnvironmentVariableIsSet(name))
+        m_kept = qgetenv(name);
+    qputenv(name, value);
 }
+
+ScopedVariable::~ScopedVariable() {
+    if (m_kept)
+        qputenv(m_name, *m_kept);
+    else
+        qunsetenv(m_name);
+}
+
+OdbcDrivers::OdbcDrivers(const QByteArray& odbcinst) : m_kept(TheOdbcFolder().read(DriversFile)) {
+    TheOdbcFolder().write(DriversFile, odbcinst);
+}
+
+OdbcDrivers::~OdbcDrivers() { TheOdbcFolder().write(DriversFile, m_kept); }
 
 PostgresServer::PostgresServer() {
     const QString passwordFile = m_folder.write("password", Password);

@@ -5,14 +5,37 @@
 
 #include <memory>
 
+#include <optional>
+
 /// Makes a SQLite database of the statements, and gives its connection string.
 QString MakeSqliteDatabase(const QString& path, const QStringList& statements);
 /// Runs each statement; one that fails throws.
 void ExecuteAll(const QString& connectionString, const QStringList& statements);
 
-/// Makes these the only ODBC drivers. ODBC looks for them once, so call it before anything else uses ODBC.
-void UseOdbcDrivers(const TempFolder& folder, const QByteArray& odbcinst);
-/// For UseOdbcDrivers: has PostgreSQL stand in for SQL Server.
+/// Sets a variable of the environment while it lasts, and then puts back what stood there, or nothing.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value);
+    ~ScopedVariable();
+    Q_DISABLE_COPY_MOVE(ScopedVariable)
+
+private:
+    const char* m_name;
+    std::optional<QByteArray> m_kept;
+};
+
+/// While it lasts, the drivers of `odbcinst` (the text of an odbcinst.ini) are the only ODBC drivers; then
+/// the list is put back as it was.
+class OdbcDrivers {
+public:
+    explicit OdbcDrivers(const QByteArray& odbcinst);
+    ~OdbcDrivers();
+    Q_DISABLE_COPY_MOVE(OdbcDrivers)
+
+private:
+    QByteArray m_kept;
+};
+/// For OdbcDrivers: has PostgreSQL stand in for SQL Server.
 inline constexpr char PostgresAsSqlServer[] = "[FreeTDS]\nDriver=psqlodbcw.so\n"
                                               "[PostgreSQL Unicode]\nDriver=psqlodbcw.so\n";
 

@@ -55,8 +55,8 @@ TEST(AdoConnection, SaysWhatIsMissingAndCreatesNoDatabase) {
     const QString missingDsn = folder.path("missing.dsn");
     const QString letter = folder.write("letter.txt", QByteArray("Dear Sir, ").repeated(1000));
     const QString fileDsn = folder.write("file.dsn", "[ODBC]\nDRIVER=SQLite3\nDatabase=" + missing.toUtf8());
-    qputenv("ODBCINI",
-            folder.write("odbc.ini", "[Shop]\nDriver=SQLite3\nDatabase=" + missing.toUtf8()).toUtf8());
+    const ScopedVariable userSources(
+        "ODBCINI", folder.write("odbc.ini", "[Shop]\nDriver=SQLite3\nDatabase=" + missing.toUtf8()).toUtf8());
     const struct {
         QString connectionString;
         QString named;
@@ -85,6 +85,22 @@ TEST(AdoConnection, SaysWhatIsMissingAndCreatesNoDatabase) {
     MakeSqliteDatabase(missing, {});
     EXPECT_TRUE(Connection::Open("DSN=Shop"));
     EXPECT_TRUE(Connection::Open("FileDSN=" + fileDsn));
+}
+
+// Tests run in one process, in any order: each puts back the drivers and the environment that it changed.
+TEST(AdoConnection, SeesTheDriversOfATestOnlyWhileItRuns) {
+    const QStringList before = Ado::InstalledDrivers();
+    ASSERT_THAT(before, testing::Contains("SQLite3"));
+    for (const QByteArray& drivers : {QByteArray("[One]\nDriver=one.so\n"), QByteArray()}) {
+        const OdbcDrivers only(drivers);
+        EXPECT_EQ(Ado::InstalledDrivers().join(u' '), drivers.isEmpty() ? "" : "One");
+    }
+    EXPECT_EQ(Ado::InstalledDrivers(), before);
+    {
+        const ScopedVariable set("ODBCINI", "first");
+        const ScopedVariable again("ODBCINI", "second");
+    }
+    EXPECT_FALSE(qEnvironmentVariableIsSet("ODBCINI"));
 }
 
 TEST(AdoConnection, GivesUpOnAServerThatNeverAnswers) {
