@@ -56,11 +56,6 @@ private:
     QChar* m_end;
 };
 
-bool IsScriptOrStyle(QStringView name) {
-    return name.compare(u"SCRIPT", Qt::CaseInsensitive) == 0 ||
-           name.compare(u"STYLE", Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
 
 std::optional<qsizetype> CompressHtmlInPlace(QChar* page, qsizetype size, const ReportProgress& report) {
@@ -71,6 +66,8 @@ std::optional<qsizetype> CompressHtmlInPlace(QChar* page, qsizetype size, const 
     bool pendingSpace = true;      // only text changes it, so spaces collapse across tags
     bool contentsAreText = false;  // those of the element whose start tag came last
     while (const auto piece = scanner.next()) {
+        // The text after the last piece of markup is never compressed: it is usually the line end after
+        // the page's end tag, which the file keeps.
         if (piece->kind == PieceKind::Text && piece->end() < size) {
             const bool endsInSpace = IsHtmlSpace(piece->text.back());
             output.addCollapsed(piece->text, pendingSpace);
@@ -81,8 +78,9 @@ std::optional<qsizetype> CompressHtmlInPlace(QChar* page, qsizetype size, const 
                 // the word after the box keeps its space.
                 pendingSpace = IsHtmlSpace(piece->text.back());
             } else if (piece->kind == PieceKind::Tag) {
-                // Read before the tag is written over. A script or a style sheet is no text.
-                contentsAreText = scanner.verbatimContentsFollow() && !IsScriptOrStyle(piece->name);
+                // Asked at once: the next piece forgets it. A script or a style sheet is no text.
+                const KeptElement* opened = scanner.openedKeptElement();
+                contentsAreText = opened && opened->contents == KeptContents::Text;
             }
             output += piece->text;
         }

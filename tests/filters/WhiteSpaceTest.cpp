@@ -1,3 +1,4 @@
+#include "core/TagScanner.h"
 #include "filters/BeautifiedHtml.h"
 #include "filters/CompressedHtml.h"
 #include "platform/utility/Text.h"
@@ -70,7 +71,7 @@ TEST(Compress, CountsTheTextOfAPreOrATextAreaAsTextAndAScriptAsNone) {
         bool spaceStays;
     } cases[] = {{"x", true}, {"\r\n  x", true}, {"x ", false}, {"x\r\n", false}, {" ", false}, {"", false}};
     for (const char* name : {"textarea", "TEXTAREA", "Pre", "script", "STYLE"}) {
-        const bool isText = QChar(name[0]).toUpper() != u'S';
+        const bool isText = FindKeptElement(QString(name))->contents == KeptContents::Text;
         for (const auto& [contents, spaceStays] : cases) {
             const QString element = QString("<%1 name=a>%2</%1>").arg(name, contents);
             EXPECT_EQ(Compressed("Name:  " + element + " \n more<BR>"),
@@ -96,7 +97,7 @@ TEST(WhiteSpaceFilters, KeepVerbatimContentsExactly) {
         const char* beforeScriptEnd;
     } cases[] = {{"", ""}, {" a  b ", " "}, {"\r\n\tif (a<b)  <DIV>  \r\n", "\t"}};
     for (const char* name : {"PRE", "textarea", "SCRIPT", "style"}) {
-        const bool isScriptOrStyle = QChar(name[0]).toUpper() == u'S';
+        const bool isScriptOrStyle = FindKeptElement(QString(name))->contents == KeptContents::Code;
         for (const auto& [contents, beforeScriptEnd] : cases) {
             const QString page = QString("<DIV><%1>%2</%1></DIV>").arg(name, contents);
             const QString element =
