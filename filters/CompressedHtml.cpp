@@ -63,8 +63,7 @@ std::optional<qsizetype> CompressHtmlInPlace(QChar* page, qsizetype size, const 
     WrittenOver output(page);
     ProgressMeter meter(report, size);
     TagScanner scanner(text);
-    bool pendingSpace = true;      // only text changes it, so spaces collapse across tags
-    bool contentsAreText = false;  // those of the element whose start tag came last
+    bool pendingSpace = true;  // only text changes it, so spaces collapse across tags
     while (const auto piece = scanner.next()) {
         // The text after the last piece of markup is never compressed: it is usually the line end after
         // the page's end tag, which the file keeps.
@@ -73,15 +72,11 @@ std::optional<qsizetype> CompressHtmlInPlace(QChar* page, qsizetype size, const 
             output.addCollapsed(piece->text, pendingSpace);
             pendingSpace = endsInSpace;
         } else {
-            if (piece->kind == PieceKind::Verbatim && contentsAreText) {
-                // The text of a PRE or a TEXTAREA stays as it is, but counts as text all the same, so that
-                // the word after the box keeps its space.
-                pendingSpace = IsHtmlSpace(piece->text.back());
-            } else if (piece->kind == PieceKind::Tag) {
-                // Asked at once: the next piece forgets it. A script or a style sheet is no text.
-                const KeptElement* opened = scanner.openedKeptElement();
-                contentsAreText = opened && opened->contents == KeptContents::Text;
-            }
+            // Kept text shows as it is written, however it ends, so the element reads as a word: the space
+            // after it stays. A script or a style sheet shows nothing.
+            const KeptElement* opened = piece->kind == PieceKind::Tag ? scanner.openedKeptElement() : nullptr;
+            if (opened && opened->contents == KeptContents::Text)
+                pendingSpace = false;
             output += piece->text;
         }
         if (!meter.mayGoOn(piece->end()))
