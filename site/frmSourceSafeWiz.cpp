@@ -4,9 +4,20 @@
 #include "core/ThreadState.h"
 #include "platform/controls/FileDialogs.h"
 #include "platform/utility/Numbers.h"
+#include "platform/utility/Paths.h"
 #include "platform/utility/Text.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+/// The path from the root, so that the link works from any folder. A blank one stays blank.
+QString FullPath(const QString& path) {
+    return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+}  // namespace
 
 frmSourceSafeWiz::frmSourceSafeWiz()
     : WizardForm("frmSourceSafeWiz", "Visual SourceSafe Project Wizard"),
@@ -200,7 +211,7 @@ void frmSourceSafeWiz::next() {
 SourceSafeLinkRecord frmSourceSafeWiz::link() const {
     return {.ProjectName = Trim(txtProjectName->text()),
             .Description = Trim(MemoText(txtDesc)),
-            .IniFile = Trim(txtFile->text()),
+            .IniFile = FullPath(Trim(txtFile->text())),
             .UserName = Trim(txtUserName->text()),
             .Password = Trim(txtPassword->text()),
             .RootPath = lblRootPath->text(),
@@ -221,7 +232,8 @@ void frmSourceSafeWiz::finish() {
         return;
     }
     CurrentRun().member.Cancelled = false;
-    if (const Status set = m_db->SetLocalSpec(lblRootPath->text(), txtFolder->text()); !set)
+    if (const Status set = m_db->SetLocalSpec(lblRootPath->text(), AsFolder(FullPath(txtFolder->text())));
+        !set)
         ShowWarning("The link was stored, but its working folder could not be set.  " + set.reason());
     accept();
 }

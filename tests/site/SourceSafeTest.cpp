@@ -240,6 +240,28 @@ TEST_F(SourceSafeWizard, StoresEachFieldAsItWasEnteredOrSaysOnItsPageWhyNot) {
     }
 }
 
+TEST_F(SourceSafeWizard, StoresTheFullPathsOfADatabaseAndAWorkingFolderTypedFromTheCurrentOne) {
+    WriteDatabase(folder, "db", "Admin", "lantern", "Web");
+    QDir().mkpath(folder.path("work"));
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(folder.path("work"));
+    EXPECT_TRUE(run("SourceSafeWizard", [&](FormDriver& form) {
+        form.enter("txtFile(0)", "../db/./srcsafe.ini");
+        form.enter("txtUserName", "Admin");
+        form.enter("txtPassword", "lantern");
+        form.click("cmdTestLogin");
+        EXPECT_THAT(user.takeMessages(), ElementsAre("Login test successful."));
+        form.next(2);
+        form.enter("txtFolder", ".");
+        form.next();
+        form.finish();
+    }));
+    QDir::setCurrent(current);
+    EXPECT_EQ(link(1).IniFile, folder.path("db/srcsafe.ini"));
+    const QJsonDocument folders = QJsonDocument::fromJson(*ReadFile(folder.path("db/working-folders.json")));
+    EXPECT_EQ(folders["admin"]["$/"].toString(), folder.path("work/"));
+}
+
 TEST_F(SourceSafeWizard, GoesOnOnlyWithTheLoginAsItWasLastTested) {
     workspace().parameter = "7";
     EXPECT_FALSE(run("SourceSafeWizard", [&](FormDriver& form) {
