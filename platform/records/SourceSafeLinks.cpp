@@ -57,10 +57,13 @@ Result<int> StoreLink(const QString& configFolder, int number, const SourceSafeL
         return file.failure();
     if (!HasRecord(*file, number))
         number = FirstFreeRecord(*file);
+    // Written in place: every other byte of the file stays, even those after the last whole record.
     Status stored = file->replace(number, link);
     if (stored)
-        stored = file->save(Readers::OwnerOnly);
+        stored = file->saveRecord(number);
     if (!stored)
         return stored.failure();
+    // It holds passwords.
+    QFile::setPermissions(file->path(), QFile::ReadOwner | QFile::WriteOwner);
     return number;
 }
