@@ -114,7 +114,7 @@ TEST_F(SourceSafeWizard, LinksAProjectAndSetsItsWorkingFolder) {
     EXPECT_EQ(folders["admin"]["$/Web Site/Menu"].toString(), folder.path());
 }
 
-/// A database in the folder, with one user and these projects.
+/// A database in the folder, with one user and one project.
 QString WriteDatabase(const TempFolder& folder, const QString& where, const QString& user,
                       const QString& password, const QString& project) {
     std::array<char, crypto_pwhash_STRBYTES> hash{};
