@@ -28,20 +28,17 @@ bool SameName(QStringView one, QStringView other) {
     return one.size() == other.size() && one.compare(other, Qt::CaseInsensitive) == 0;
 }
 
-/// The element's own name, which does not lie in the page: one that is written over as it is read has other
-/// text there by then. Empty for an element whose contents are markup.
-QStringView VerbatimElement(QStringView name) {
-    static constexpr QStringView elements[] = {u"SCRIPT", u"STYLE", u"PRE", u"TEXTAREA"};
-    const auto* element =
-        std::ranges::find_if(elements, [&](QStringView element) { return SameName(name, element); });
-    return element == std::end(elements) ? QStringView() : *element;
-}
-
 }  // namespace
 
+const KeptElement* FindKeptElement(QStringView name) {
+    const auto* element = std::ranges::find_if(
+        KeptElements, [&](const KeptElement& element) { return SameName(name, element.name); });
+    return element == std::end(KeptElements) ? nullptr : element;
+}
+
 std::optional<Piece> TagScanner::next() {
-    if (!m_verbatimElement.isEmpty()) {
-        const qsizetype end = endOfContents(std::exchange(m_verbatimElement, {}));
+    if (m_keptElement) {
+        const qsizetype end = endOfContents(*std::exchange(m_keptElement, nullptr));
         if (end > m_position)
             return take(PieceKind::Verbatim, end);
     }
@@ -91,7 +88,7 @@ Piece TagScanner::takeTag() {
     tag.isEndTag = isEndTag;
     tag.isClosed = isClosed;
     if (!isEndTag)
-        m_verbatimElement = VerbatimElement(name);
+        m_keptElement = FindKeptElement(name);
     return tag;
 }
 
@@ -118,15 +115,14 @@ qsizetype TagScanner::endOfName(qsizetype start) const {
     return end - m_page.begin();
 }
 
-qsizetype TagScanner::endOfContents(QStringView element) const {
-    const bool mayNest = SameName(element, u"PRE");
+qsizetype TagScanner::endOfContents(const KeptElement& element) const {
     qsizetype depth = 1;
     for (qsizetype position = m_page.indexOf(u'<', m_position); position >= 0;
          position = m_page.indexOf(u'<', position + 1)) {
         const bool isEndTag = at(position + 1) == u'/';
         const qsizetype nameStart = position + (isEndTag ? 2 : 1);
-        if ((isEndTag || mayNest) &&
-            SameName(m_page.sliced(nameStart, endOfName(nameStart) - nameStart), element))
+        if ((isEndTag || element.nests) &&
+            SameName(m_page.sliced(nameStart, endOfName(nameStart) - nameStart), element.name))
             depth += isEndTag ? -1 : 1;
         if (depth == 0)
             return position;

@@ -10,8 +10,32 @@ enum class PieceKind {
     Tag,
     Comment,
     ServerBlock,  ///< <% ... %> or <? ... ?>
-    Verbatim,     ///< the contents of a SCRIPT, STYLE, PRE or TEXTAREA element
+    Verbatim,     ///< the contents of one of the KeptElements
 };
+
+/// What the contents of a kept element are.
+enum class KeptContents {
+    Text,  ///< shown as they are written, so that the element reads as a word of the page
+    Code,  ///< a script or a style sheet, which shows nothing
+};
+
+/// An element whose contents are no markup, and which the filters copy as they are.
+struct KeptElement {
+    QStringView name;  ///< in upper case
+    KeptContents contents;
+    bool nests;  ///< a start tag of its name inside opens another, which its end tag closes first
+};
+
+/// Every element whose contents are kept. The scanner and both filters read this table and no other.
+inline constexpr KeptElement KeptElements[] = {
+    {u"SCRIPT", KeptContents::Code, false},
+    {u"STYLE", KeptContents::Code, false},
+    {u"PRE", KeptContents::Text, true},
+    {u"TEXTAREA", KeptContents::Text, false},
+};
+
+/// Its row, whatever the case of the name; nothing for an element whose contents are markup.
+const KeptElement* FindKeptElement(QStringView name);
 
 /// A stretch of a page. One that is never closed runs to the end of the page.
 struct Piece {
@@ -47,8 +71,9 @@ public:
 
     /// The quoted values and the server blocks inside the last tag, in their order.
     const std::vector<QStringView>& literals() const { return m_literals; }
-    /// Whether the last tag opened an element with verbatim contents, even if they are empty.
-    bool verbatimContentsFollow() const { return !m_verbatimElement.isEmpty(); }
+    /// The kept element that the last tag opened, whose contents come next even if they are empty; nothing
+    /// when it opened none.
+    const KeptElement* openedKeptElement() const { return m_keptElement; }
 
 private:
     Piece take(PieceKind kind, qsizetype end);
@@ -58,7 +83,7 @@ private:
     bool startsMarkup(qsizetype position) const;
     qsizetype endOfText() const;
     qsizetype endOfName(qsizetype start) const;
-    qsizetype endOfContents(QStringView element) const;
+    qsizetype endOfContents(const KeptElement& element) const;
     qsizetype after(QStringView closing, qsizetype from) const;
 
     // These give 0 when no such thing starts at the position, or it is never closed.
@@ -67,7 +92,9 @@ private:
 
     QStringView m_page;
     qsizetype m_position = 0;
-    QStringView m_verbatimElement;  ///< the name of the element whose contents come next
+    /// The element whose contents come next. Its name is the table's: one that is written over as it is read
+    /// has other text in the page by then.
+    const KeptElement* m_keptElement = nullptr;
     std::vector<QStringView> m_literals;
     /// The quotes and block marks whose closing was once sought in vain; no search is made twice.
     QString m_neverClosed;

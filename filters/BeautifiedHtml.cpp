@@ -15,11 +15,6 @@ QStringView NameOf(const Piece& tag) {
     return inside.first(std::find_if(inside.begin(), inside.end(), IsHtmlSpace) - inside.begin());
 }
 
-bool IsScriptOrStyle(QStringView name) {
-    return name.compare(u"SCRIPT", Qt::CaseInsensitive) == 0 ||
-           name.compare(u"STYLE", Qt::CaseInsensitive) == 0;
-}
-
 /// The position of the first CR LF, or the size of the text.
 qsizetype EndOfLine(QStringView text) {
     const auto* end = std::adjacent_find(text.begin(), text.end(), [](QChar first, QChar second) {
@@ -80,9 +75,8 @@ private:
         }
     }
 
-    /// Nothing is added or taken on the inner side of the start tag of an element with verbatim contents,
-    /// nor on that of the end tag of PRE and TEXTAREA. The end tag of SCRIPT or STYLE is placed like any
-    /// other.
+    /// Nothing is added or taken on the inner side of the start tag of a kept element, nor on that of the end
+    /// tag of one whose contents are text. The end tag of a script or a style sheet is placed like any other.
     void writeTag(const Piece& tag) {
         const TagLayout layout = m_tags.layoutOf(NameOf(tag));
         if (layout.indents && tag.isEndTag && m_indentLevel > 0)
@@ -93,8 +87,9 @@ private:
         if (layout.indents && !tag.isEndTag)
             ++m_indentLevel;
 
-        m_inVerbatimElement = m_scanner.verbatimContentsFollow();
-        m_placesEndTag = m_inVerbatimElement && IsScriptOrStyle(tag.name);
+        const KeptElement* opened = m_scanner.openedKeptElement();
+        m_inVerbatimElement = opened != nullptr;
+        m_placesEndTag = opened && opened->contents == KeptContents::Code;
         m_afterBlockTag = layout.isBlock && !m_inVerbatimElement;
         if (!layout.isBlock && !m_inVerbatimElement)
             repeatSpaceAt(tag.end());

@@ -56,11 +56,6 @@ private:
     QChar* m_end;
 };
 
-bool IsScriptOrStyle(QStringView name) {
-    return name.compare(u"SCRIPT", Qt::CaseInsensitive) == 0 ||
-           name.compare(u"STYLE", Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
 
 std::optional<qsizetype> CompressHtmlInPlace(QChar* page, qsizetype size, const ReportProgress& report) {
@@ -68,22 +63,20 @@ std::optional<qsizetype> CompressHtmlInPlace(QChar* page, qsizetype size, const 
     WrittenOver output(page);
     ProgressMeter meter(report, size);
     TagScanner scanner(text);
-    bool pendingSpace = true;      // only text changes it, so spaces collapse across tags
-    bool contentsAreText = false;  // those of the element whose start tag came last
+    bool pendingSpace = true;  // only text changes it, so spaces collapse across tags
     while (const auto piece = scanner.next()) {
+        // The text after the last piece of markup is never compressed: it is usually the line end after
+        // the page's end tag, which the file keeps.
         if (piece->kind == PieceKind::Text && piece->end() < size) {
             const bool endsInSpace = IsHtmlSpace(piece->text.back());
             output.addCollapsed(piece->text, pendingSpace);
             pendingSpace = endsInSpace;
         } else {
-            if (piece->kind == PieceKind::Verbatim && contentsAreText) {
-                // The text of a PRE or a TEXTAREA stays as it is, but counts as text all the same, so that
-                // the word after the box keeps its space.
-                pendingSpace = IsHtmlSpace(piece->text.back());
-            } else if (piece->kind == PieceKind::Tag) {
-                // Read before the tag is written over. A script or a style sheet is no text.
-                contentsAreText = scanner.verbatimContentsFollow() && !IsScriptOrStyle(piece->name);
-            }
+            // Kept text shows as it is written, however it ends, so the element reads as a word: the space
+            // after it stays. A script or a style sheet shows nothing.
+            const KeptElement* opened = piece->kind == PieceKind::Tag ? scanner.openedKeptElement() : nullptr;
+            if (opened && opened->contents == KeptContents::Text)
+                pendingSpace = false;
             output += piece->text;
         }
         if (!meter.mayGoOn(piece->end()))

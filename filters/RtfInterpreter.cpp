@@ -7,6 +7,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -151,8 +152,12 @@ void RtfInterpreter::text(QStringView characters) {
         return;
     if (m_fallbackLeft > 0)
         characters = withoutFallback(characters);
-    if (m_highSurrogate != 0 && !WithLineEnds(characters, {}).isEmpty())
-        endSurrogateWait();
+    // What is left of a fallback, and the line ends of the file, are no text in any destination, and so do
+    // not part the two halves of a character.
+    if (std::ranges::all_of(characters,
+                            [](QChar character) { return character == u'\r' || character == u'\n'; }))
+        return;
+    endSurrogateWait();
     if (isIn(ScanState::Header)) {
         // White space between the groups of the header is no text.
         const auto* visible =

@@ -47,7 +47,11 @@ QLineEdit* LimitedBox(const QString& name, int limit, const QString& text) {
     return box;
 }
 
-QLineEdit* PathBox(const QString& name) { return RefusingBeyond(Limit::Path, TextBox(name)); }
+QLineEdit* RefusingBox(const QString& name, int limit, const QString& text) {
+    return RefusingBeyond(limit, TextBox(name, text));
+}
+
+QLineEdit* PathBox(const QString& name) { return RefusingBox(name, Limit::Path); }
 
 QLineEdit* StoredPasswordBox(const QString& name) { return RefusingBeyond(Limit::Login, PasswordBox(name)); }
 

@@ -12,6 +12,8 @@ enum : int { Login = 30, Name = 50, Path = 250, Description = 300 };
 
 /// A box that takes no more than so many characters.
 QLineEdit* LimitedBox(const QString& name, int limit, const QString& text = {});
+/// The same, but what would pass the limit is refused whole, with a message, rather than cut.
+QLineEdit* RefusingBox(const QString& name, int limit, const QString& text = {});
 /// A box for a path, which is never cut: what would pass the limit is refused whole, with a message.
 QLineEdit* PathBox(const QString& name);
 /// The same for a password, shown as "*".

@@ -4,9 +4,20 @@
 #include "core/ThreadState.h"
 #include "platform/controls/FileDialogs.h"
 #include "platform/utility/Numbers.h"
+#include "platform/utility/Paths.h"
 #include "platform/utility/Text.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+/// The path from the root, so that the link works from any folder. A blank one stays blank.
+QString FullPath(const QString& path) {
+    return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+}  // namespace
 
 frmSourceSafeWiz::frmSourceSafeWiz()
     : WizardForm("frmSourceSafeWiz", "Visual SourceSafe Project Wizard"),
@@ -118,6 +129,9 @@ void frmSourceSafeWiz::browseForDatabase() {
 }
 
 void frmSourceSafeWiz::testLogin() {
+    // A login that the link could not hold is not worth testing.
+    if (!checkStorable(Login))
+        return;
     lblStatus->setText("Test Status: Connecting...");
     repaint();
     const SourceSafeLinkRecord login = link();
@@ -134,6 +148,8 @@ void frmSourceSafeWiz::testLogin() {
 }
 
 bool frmSourceSafeWiz::checkLogin() {
+    if (!checkStorable(Login))
+        return false;
     if (!m_bTested || !m_db) {
         if (!AskYesNo(
                 "The login information has not yet been tested successfully.  Would you like to test it now?",
@@ -141,22 +157,40 @@ bool frmSourceSafeWiz::checkLogin() {
             return false;
         testLogin();
     }
-    const SourceSafeLinkRecord login = link();
-    return m_db && Succeeded(CheckStorable(
-                       SourceSafeLinkRecord{.IniFile = login.IniFile, .Password = login.Password}));
+    return m_db != nullptr;
 }
 
 void frmSourceSafeWiz::proposeProject() {
     const QString database = Trim(m_db->DatabaseName());
     const QString project = tvwFolders->selectedProject();
-    txtProjectName->setText(database.isEmpty() ? project : database + u':' + project);
+    // A proposal is cut to what the record holds; the user sees it so before going on.
+    txtProjectName->setText((database.isEmpty() ? project : database + u':' + project).left(Limit::Name));
     lblRootPath->setText(project);
 }
 
 bool frmSourceSafeWiz::checkIdentity() const {
     if (IsBlank(txtProjectName->text()))
         return refuse("Please enter a project name.", txtProjectName);
+    if (!checkStorable(Identity))
+        return false;
     return QFileInfo(txtFolder->text()).isDir() || refuse("Please enter a valid working folder.", txtFolder);
+}
+
+/// Each page is left only once the fields of the link that it sets can be stored as they stand, so that
+/// what a field cannot hold is named where it was typed, and the record reads back as it was entered.
+bool frmSourceSafeWiz::checkStorable(Page page) const {
+    using Link = SourceSafeLinkRecord;
+    static const struct {
+        Page page;
+        std::vector<QString Link::*> fields;
+    } fieldsOfPages[] = {
+        {Login, {&Link::IniFile, &Link::UserName, &Link::Password}},
+        {Project, {&Link::RootPath}},
+        {Identity, {&Link::ProjectName, &Link::Description}},
+        {ProjectOptions, {&Link::RootURL}},
+    };
+    const auto* row = std::ranges::find(fieldsOfPages, page, [](const auto& row) { return row.page; });
+    return Succeeded(CheckStorable(link(), row->fields));
 }
 
 void frmSourceSafeWiz::next() {
@@ -166,6 +200,8 @@ void frmSourceSafeWiz::next() {
         tvwFolders->FillProjectTreeRoot(m_db);
     } else if (step() == Project) {
         proposeProject();
+        if (!checkStorable(Project))
+            return;
     } else if (!checkIdentity()) {
         return;
     }
@@ -175,7 +211,7 @@ void frmSourceSafeWiz::next() {
 SourceSafeLinkRecord frmSourceSafeWiz::link() const {
     return {.ProjectName = Trim(txtProjectName->text()),
             .Description = Trim(MemoText(txtDesc)),
-            .IniFile = Trim(txtFile->text()),
+            .IniFile = FullPath(Trim(txtFile->text())),
             .UserName = Trim(txtUserName->text()),
             .Password = Trim(txtPassword->text()),
             .RootPath = lblRootPath->text(),
@@ -185,6 +221,8 @@ SourceSafeLinkRecord frmSourceSafeWiz::link() const {
 }
 
 void frmSourceSafeWiz::finish() {
+    if (!checkStorable(ProjectOptions))
+        return;
     const Result<int> written = StoreLink(Host().Plugin_ConfigPath(), m_recordNumber, link());
     if (!Succeeded(written))
         return;
@@ -194,7 +232,8 @@ void frmSourceSafeWiz::finish() {
         return;
     }
     CurrentRun().member.Cancelled = false;
-    if (const Status set = m_db->SetLocalSpec(lblRootPath->text(), txtFolder->text()); !set)
+    if (const Status set = m_db->SetLocalSpec(lblRootPath->text(), AsFolder(FullPath(txtFolder->text())));
+        !set)
         ShowWarning("The link was stored, but its working folder could not be set.  " + set.reason());
     accept();
 }

@@ -28,6 +28,7 @@ private:
     bool checkLogin();
     void proposeProject();
     bool checkIdentity() const;
+    bool checkStorable(Page page) const;
     SourceSafeLinkRecord link() const;
 
     int m_recordNumber = 0;             // 0 for a new link
@@ -36,14 +37,14 @@ private:
 
     QLineEdit* txtFile = PathBox(ElementName("txtFile", 0));
     QPushButton* cmdBrowseFile = BrowseButton(ElementName("cmdBrowse", 0));
-    QLineEdit* txtUserName = LimitedBox("txtUserName", Limit::Login, "Guest");
+    QLineEdit* txtUserName = RefusingBox("txtUserName", Limit::Login, "Guest");
     QLineEdit* txtPassword = StoredPasswordBox("txtPassword");
     QPushButton* cmdTestLogin = Button("cmdTestLogin", "&Test Login Info");
     QLabel* lblStatus = Paragraph("lblStatus", "Test Status: Untested");
 
     SourceSafeTree* tvwFolders;
 
-    QLineEdit* txtProjectName = LimitedBox("txtProjectName", Limit::Name);
+    QLineEdit* txtProjectName = RefusingBox("txtProjectName", Limit::Name);
     QPlainTextEdit* txtDesc = DescriptionBox("txtDesc");
     QLabel* lblRootPath = StatusLabel("lblRootPath", VSSDatabase::RootProject);
     QLineEdit* txtFolder = PathBox("txtFolder");

@@ -38,6 +38,8 @@ Result<QByteArray> ExactBytes(const FieldFormat& field, const QString& text) {
         return Refusal(field, text, QString("it is longer than %1 characters").arg(field.width));
     if (TrimView(text).size() != text.size())
         return Refusal(field, text, "it begins or ends with a blank");
+    if (field.kind == FieldKind::ExactLine && (text.contains(u'\r') || text.contains(u'\n')))
+        return Refusal(field, text, "it holds a line end");
     std::optional<QByteArray> bytes = ToAnsi(text);
     if (!bytes)
         return Refusal(field, text, "it holds a character outside Windows-1252");

@@ -9,6 +9,7 @@ enum class FieldKind {
     Text,            // cut to the width; a character that the code page lacks becomes "?"
     AnsiText,        // cut to the width, but refused when it holds a character that the code page lacks
     ExactText,       // refused unless it would be read back as it is
+    ExactLine,       // the same, and refused when it holds a line end: it is shown on one line
     Path,            // the same, stored with "\" for "/"
     Password,        // the same, scrambled
     FilledPassword,  // the same, filled up before it is scrambled

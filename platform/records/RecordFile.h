@@ -126,3 +126,17 @@ template <class Record>
 Status CheckStorable(const Record& record) {
     return RecordFile({}, Record::Layout.length).replace(1, record);
 }
+
+/// Succeeds when each of these text fields of the record can be stored as it stands; otherwise the first
+/// that cannot is named.
+template <class Record>
+Status CheckStorable(const Record& record, const std::vector<QString Record::*>& members) {
+    QByteArray bytes(Record::Layout.length, Record::Layout.reserved);
+    for (const auto& field : Record::Layout.fields) {
+        const auto* member = std::get_if<QString Record::*>(&field.member);
+        if (member && std::ranges::find(members, *member) != members.end())
+            if (const Status written = WriteField(bytes.data(), field.format, record.**member); !written)
+                return written;
+    }
+    return {};
+}

@@ -3,13 +3,13 @@
 // clang-format off
 const RecordLayout<SourceSafeLinkRecord> SourceSafeLinkRecord::Layout{1537, '\0', {
     {&SourceSafeLinkRecord::Version,     {   0,   3, FieldKind::Text}},
-    {&SourceSafeLinkRecord::ProjectName, {   3,  50, FieldKind::Text}},
-    {&SourceSafeLinkRecord::Description, {  53, 300, FieldKind::Text}},
+    {&SourceSafeLinkRecord::ProjectName, {   3,  50, FieldKind::ExactLine, "project name"}},
+    {&SourceSafeLinkRecord::Description, {  53, 300, FieldKind::ExactText, "description"}},
     {&SourceSafeLinkRecord::IniFile,     { 353, 250, FieldKind::Path, "database path"}},
-    {&SourceSafeLinkRecord::UserName,    { 603,  30, FieldKind::Text}},
+    {&SourceSafeLinkRecord::UserName,    { 603,  30, FieldKind::ExactLine, "user name"}},
     {&SourceSafeLinkRecord::Password,    { 633,  30, FieldKind::Password, "password"}},
     {&SourceSafeLinkRecord::RootPath,    { 663, 250, FieldKind::ExactText, "root path"}},
-    {&SourceSafeLinkRecord::RootURL,     { 913, 120, FieldKind::Text}},
+    {&SourceSafeLinkRecord::RootURL,     { 913, 120, FieldKind::ExactLine, "root URL"}},
     {&SourceSafeLinkRecord::Flags,       {1033,   4, FieldKind::Number}},
 }};
 // clang-format on
@@ -57,10 +57,13 @@ Result<int> StoreLink(const QString& configFolder, int number, const SourceSafeL
         return file.failure();
     if (!HasRecord(*file, number))
         number = FirstFreeRecord(*file);
+    // Written in place: every other byte of the file stays, even those after the last whole record.
     Status stored = file->replace(number, link);
     if (stored)
-        stored = file->save(Readers::OwnerOnly);
+        stored = file->saveRecord(number);
     if (!stored)
         return stored.failure();
+    // It holds passwords.
+    QFile::setPermissions(file->path(), QFile::ReadOwner | QFile::WriteOwner);
     return number;
 }

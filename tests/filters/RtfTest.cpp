@@ -176,6 +176,26 @@ TEST_F(RtfConversion, JoinsTheHalvesOfACharacterOnlyWhenOneFollowsTheOther) {
     EXPECT_TRUE(page(R"({\rtf1\pard b\u55357?)").endsWith("b&#65533;\n\n</BODY>\n</HTML>"));
 }
 
+TEST_F(RtfConversion, JoinsTheHalvesOfACharacterAlikeInTheBodyTheTitleAndAFontName) {
+    // What may follow the first half: its fallback, and line ends of the file before or after it.
+    const char* const between[] = {"?", "?\r\n", "\r\n?", "?\n", "\r?", "?\r\n\r\n"};
+    const struct {
+        const char* rtf;  // %1 is the character
+        const char* wanted;
+    } places[] = {
+        {R"({\rtf1\pard a%1b})", "a&#128512;b\n\n</BODY>"},
+        {R"({\rtf1{\info{\title a%1b}}\pard x})", "<TITLE>a&#128512;b</TITLE>"},
+        {R"({\rtf1{\fonttbl{\f0 a%1b;}}\pard x})", R"(<BASEFONT FACE="a&#128512;b">)"},
+    };
+    for (const auto& [rtf, wanted] : places) {
+        for (const QString separator : between)
+            EXPECT_THAT(page(QString(rtf).arg("\\u55357" + separator + "\\u56832?")), Has(wanted))
+                << rtf << separator.toUtf8().toHex().constData();
+        // A character between them parts them.
+        EXPECT_THAT(page(QString(rtf).arg("\\u55357?y\\u56832?")), Has("&#65533;y&#65533;")) << rtf;
+    }
+}
+
 TEST_F(RtfConversion, KeepsItsTagsNested) {
     expectBodies({
         {R"(\b\b a\f1 b\b0 c)", R"(<B>a<FONT FACE="Arial">b</FONT></B><FONT FACE="Arial">c</FONT>)"},

@@ -1,3 +1,4 @@
+#include "core/TagScanner.h"
 #include "filters/BeautifiedHtml.h"
 #include "filters/CompressedHtml.h"
 #include "platform/utility/Text.h"
@@ -20,6 +21,14 @@ QString Beautified(const QString& page) {
 }
 
 QString Compressed(const QString& page) { return CompressHtml(ToCrLf(page)).value_or("(stopped)"); }
+
+/// In upper and in lower case.
+QStringList KeptElementNames() {
+    QStringList names;
+    for (const KeptElement& kept : KeptElements)
+        names << kept.name.toString() << kept.name.toString().toLower();
+    return names;
+}
 
 TEST(Beautify, PutsBlockTagsOnLinesOfTheirOwnAndIndentsByDepth) {
     const Case cases[] = {
@@ -62,20 +71,28 @@ TEST(Compress, LeavesOneSpaceBetweenWordsEvenAcrossTags) {
         EXPECT_EQ(Compressed(page), ToCrLf(QString(expected))) << page;
 }
 
-TEST(Compress, CountsTheTextOfAPreOrATextAreaAsTextAndAScriptAsNone) {
-    // What the element holds stays as it is; the space after it stays when the text inside ends in another
-    // character.
+TEST(Compress, KeepsTheOnlySpaceBetweenTwoWordsWhateverElementEndsBetweenThem) {
+    // Kept text shows as it is written, so the element reads as a word, even when empty. A script or a style
+    // sheet shows nothing, and the space before it is the one between the words. Any other element holds
+    // text like that around it.
     const struct {
         const char* contents;
-        bool spaceStays;
-    } cases[] = {{"x", true}, {"\r\n  x", true}, {"x ", false}, {"x\r\n", false}, {" ", false}, {"", false}};
-    for (const char* name : {"textarea", "TEXTAREA", "Pre", "script", "STYLE"}) {
-        const bool isText = QChar(name[0]).toUpper() != u'S';
-        for (const auto& [contents, spaceStays] : cases) {
-            const QString element = QString("<%1 name=a>%2</%1>").arg(name, contents);
-            EXPECT_EQ(Compressed("Name:  " + element + " \n more<BR>"),
-                      "Name: " + element + (spaceStays && isText ? " more<BR>" : "more<BR>"))
-                << element;
+        const char* asText;  // compressed after "Name: "
+    } cases[] = {{"", ""}, {"x", "x"}, {"x ", "x "}, {"x\r\n", "x "}, {"\r\n  x", "x"}};
+    for (const QString& name : KeptElementNames() + QStringList{"XMP", "listing", "B"}) {
+        const KeptElement* kept = FindKeptElement(name);
+        for (const auto& [contents, asText] : cases) {
+            for (const QString after : {"more", " \r\n more"}) {
+                const QString page = QString("Name:  <%1 id=a>%2</%1>%3<BR>").arg(name, contents, after);
+                const QString text = kept ? contents : asText;
+                const bool spaceStays =
+                    after.startsWith(u' ') &&
+                    (kept ? kept->contents == KeptContents::Text : !text.isEmpty() && !text.endsWith(u' '));
+                EXPECT_EQ(
+                    CompressHtml(page).value_or("(stopped)"),
+                    QString("Name: <%1 id=a>%2</%1>%3<BR>").arg(name, text, spaceStays ? " more" : "more"))
+                    << page;
+            }
         }
     }
 }
@@ -95,8 +112,8 @@ TEST(WhiteSpaceFilters, KeepVerbatimContentsExactly) {
         const char* contents;
         const char* beforeScriptEnd;
     } cases[] = {{"", ""}, {" a  b ", " "}, {"\r\n\tif (a<b)  <DIV>  \r\n", "\t"}};
-    for (const char* name : {"PRE", "textarea", "SCRIPT", "style"}) {
-        const bool isScriptOrStyle = QChar(name[0]).toUpper() == u'S';
+    for (const QString& name : KeptElementNames()) {
+        const bool isScriptOrStyle = FindKeptElement(name)->contents == KeptContents::Code;
         for (const auto& [contents, beforeScriptEnd] : cases) {
             const QString page = QString("<DIV><%1>%2</%1></DIV>").arg(name, contents);
             const QString element =

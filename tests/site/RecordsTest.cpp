@@ -120,6 +120,7 @@ TEST_F(SiteRecords, LaysOutTheLinksAndNeverMovesOne) {
                               QByteArray::fromHex("02000000") + QByteArray(500, '\0');
     const QByteArray used(1537, '#');
     const QByteArray free(1537, ' ');
+    const QByteArray tail(100, '%');  // less than half a record, which counts as none
     const struct {
         QByteArray before;
         int asked, written;
@@ -131,6 +132,9 @@ TEST_F(SiteRecords, LaysOutTheLinksAndNeverMovesOne) {
         {free + used, 2, 2, free + stored},
         {used, -1, 2, used + stored},
         {used, 900, 2, used + stored},
+        {used + used + tail, 2, 2, used + stored + tail},
+        {free + used + tail, 0, 1, stored + used + tail},
+        {used + tail, 0, 2, used + stored},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteFile(ConfigFolder() + "srcsafe.dat", c.before));
