@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/ThreadState.h"
 #include "core/frmInput.h"
+#include "platform/controls/Ending.h"
 #include "platform/controls/ListSelection.h"
 #include "platform/utility/Text.h"
 
@@ -209,7 +210,7 @@ void frmPublishWiz::finish() {
     if (step() == Configuration && !BuildFileList())
         return;
     const bool published = step() == Publishing || PublishFiles();
-    if (isClosed())
+    if (isClosed() || IsAskedToEnd())
         return;
     if (!published)
         ShowInformation(

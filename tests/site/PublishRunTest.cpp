@@ -1,9 +1,11 @@
 #include "site/PublishRun.h"
+#include "platform/utility/Registry.h"
 #include "tests/site/SiteRig.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -648,6 +650,37 @@ TEST_F(PublishingRun, StoresTheDateOfEachConfirmedFileWhileTheServerStalls) {
     EXPECT_FALSE(publishRemotely(24h));
     watcher.join();
     EXPECT_EQ(stored, QStringList(files.keys()).mid(0, 40));
+}
+
+TEST_F(PublishingRun, EndsAtASignalWithTheDatesOfTheFilesThatTheServerConfirmed) {
+    // The program publishes as a user's click on Finish starts it, until the server stalls on a file.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        const FtpServer server;
+        addServer(entryFor(server));
+        startOver(server);
+        openSite({{"a.gif", "a"}, {"b.gif", "b"}, {"stall.gif", "s"}, {"z.gif", "z"}},
+                 {.RemoteServer = "Main"});
+        const QString temporary = folder.path("tmp");
+        ASSERT_TRUE(QDir().mkpath(temporary));
+        const auto program = StartHexlume(
+            {"--member", "PublishWizard", "--config", ConfigFolder(), "--project", site("Site.hxp")},
+            {{"QT_QPA_PLATFORM", "offscreen"},
+             {"LD_PRELOAD", WindowWatchModule()},
+             {"HX_WATCH_CLICK", "frmPublishWiz/cmdFinish"},
+             {"XDG_RUNTIME_DIR", ""},
+             {"TMPDIR", temporary}});
+        ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(server.root() + "www/stall.gif"); }));
+        ASSERT_EQ(kill(static_cast<pid_t>(program->processId()), signal), 0);
+        QElapsedTimer waited;
+        waited.start();
+        const ProgramRun run = EndOf(*program);
+        EXPECT_EQ(run.status, 128 + signal) << run.errors.data();
+        // Well before the server would be given up for its silence.
+        EXPECT_LT(waited.elapsed(), 10'000);
+        EXPECT_THAT(server.commands("STOR"), Not(Contains("STOR z.gif")));
+        EXPECT_THAT(publishedPaths(), ElementsAre("a.gif", "b.gif"));
+        EXPECT_THAT(QDir(temporary).entryList({"hexlume-runtime-*"}, QDir::Dirs), IsEmpty());
+    }
 }
 
 }  // namespace

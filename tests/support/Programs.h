@@ -48,6 +48,11 @@ ProgramRun RunHexlume(const QStringList& arguments, const std::map<QString, QStr
 /// The same, for a run that goes on while the caller does something else.
 std::unique_ptr<QProcess> StartHexlume(const QStringList& arguments,
                                        const std::map<QString, QString>& variables = {});
+/// The module that, preloaded into `hexlume`, clicks what HX_WATCH_CLICK names and notes each window shown.
+inline QString WindowWatchModule() {
+    return QCoreApplication::applicationDirPath() + "/../lib/libWindowWatch.so";
+}
+
 /// Waits for the program to end.
 ProgramRun EndOf(QProcess& program);
 
