@@ -17,14 +17,14 @@ public:
         : m_host(host), m_root(QDir::cleanPath(projectFolder) + u'/'), m_finder(projectFolder) {}
 
     /// Leaves the file out when its date is `publishedDate`, and that of every other record that leads to
-    /// it as well.
-    void examine(const QString& name, const QString& publishedDate = {}) {
+    /// it as well. A name from the host is shown without the blanks around it.
+    void examine(const QString& name, const QString& publishedDate = {}, bool trimmed = false) {
         const qsizetype known = m_names.size();
         m_names.insert(name);
         if (m_names.size() == known)  // listed already
             return;
         if (!ProjectFile::checkName(name)) {
-            m_items.push_back({name, {name}});
+            m_items.push_back({trimmed ? Trim(name) : name, {name}});
             m_wanted.push_back(true);
             return;
         }
@@ -37,7 +37,7 @@ public:
         const RowKey key = file->identity ? RowKey(*file->identity) : RowKey(spelling);
         auto row = m_rows.find(key);
         if (row == m_rows.end()) {
-            PublishItem item{ownName(spelling, name)};
+            PublishItem item{trimmed ? Trim(ownName(spelling, name)) : ownName(spelling, name)};
             item.file = std::move(*file);
             item.dateText = dateText(item.file.modified);
             item.sizeText = sizeText(item.file.size);
@@ -114,7 +114,7 @@ PublishItems ListChosenFiles(const HostObject& host, const QString& projectFolde
     int percent = 0;
     for (qint64 counted = 1; !list.isEmpty(); ++counted) {
         const QString item = PopToken(list, Delimiter).toString().replace(u'\\', u'/');
-        builder.examine(host.Plugin_RelativePath(projectFolder + item, projectFolder));
+        builder.examine(host.Plugin_RelativePath(projectFolder + item, projectFolder), {}, true);
         if (counted <= declared)
             percent = static_cast<int>(counted * 100 / declared);
         if (!step(percent))

@@ -154,7 +154,8 @@ bool frmPublishWiz::BuildFileList() {
     lvwFiles->setItems(chosenFiles.isEmpty()
                            ? ListProjectFiles(Host(), *project, chkOnlyModified->isChecked(), step)
                            : ListChosenFiles(Host(), project->folder(), chosenFiles, step));
-    pbProgress1->setValue(chosenFiles.isEmpty() ? 100 : reached);
+    // Where it stood after the last record or item: 0 when there was none.
+    pbProgress1->setValue(reached);
     m_listCaption->setText("Complete");
     enableButtons(Previous | Next | Finish);
     return !isClosed();
