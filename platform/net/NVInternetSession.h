@@ -14,6 +14,7 @@
 #include <thread>
 
 class CurlHandle;
+struct curl_slist;
 
 struct FtpLogin {
     QString address;
@@ -115,8 +116,9 @@ private:
     /// Of the patience, or on the sending thread of the session's own `m_stop`.
     bool keepGoing() const;
 
-    /// Goes to the path's folder, and stores `upload` under its name if there is one.
-    Status ftpTransfer(const QString& remotePath, Upload* upload = nullptr);
+    /// Goes to the path's folder, and stores `upload` under its name if there is one; then sends the
+    /// commands `after`, if any.
+    Status ftpTransfer(const QString& remotePath, Upload* upload = nullptr, curl_slist* after = nullptr);
     void recover();
     /// The session's handle, with no option left from an earlier transfer.
     Result<CurlHandle*> freshHandle();

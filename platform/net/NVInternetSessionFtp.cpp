@@ -191,6 +191,9 @@ Status NVInternetSession::enterFolder(const QString& folder) {
 
 namespace {
 
+/// What a file whose name libcurl refuses is stored under first.
+const QString StandInName = QStringLiteral("~hxsend.tmp");
+
 // Enough to go on with while the caller shows its log, which takes a few milliseconds.
 constexpr qsizetype MostOnTheirWay = 17;
 constexpr qsizetype MostBytesOnTheirWay = 4 << 20;
@@ -320,7 +323,15 @@ Status NVInternetSession::putFile(const Sending& file) {
     if (upload.readError != 0)
         return ReadFailure(file.path, qt_error_string(upload.readError));
 
-    Status stored = ftpTransfer(m_folder + file.name, &upload);
+    // libcurl refuses a path that holds a control character, though FTP carries any but a line end, which
+    // no file that is sent holds. Such a file is stored under a stand-in name, then given its own.
+    const bool standsIn = HasControlCharacter(file.name);
+    QByteArray renameFrom = "RNFR " + (m_folder + StandInName).toUtf8();
+    QByteArray renameTo = "RNTO " + (m_folder + file.name).toUtf8();
+    std::array<curl_slist, 2> renaming{};
+    renaming = {curl_slist{renameFrom.data(), &renaming[1]}, curl_slist{renameTo.data(), nullptr}};
+    Status stored = ftpTransfer(m_folder + (standsIn ? StandInName : file.name), &upload,
+                                standsIn ? renaming.data() : nullptr);
     if (!stored)
         recover();
     if (upload.readError != 0)
@@ -366,7 +377,7 @@ Result<CurlHandle*> NVInternetSession::ftpHandle() {
     return &curl;
 }
 
-Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload) {
+Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload, curl_slist* after) {
     const auto handle = ftpHandle();
     if (!handle)
         return handle.failure();
@@ -385,11 +396,13 @@ Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload)
         curl.set(CURLOPT_INFILESIZE_LARGE, curl_off_t{upload->size});
     }
     curl.set(CURLOPT_READDATA, upload);
+    curl.set(CURLOPT_POSTQUOTE, after);
     m_dialogue->refusal.clear();
 
     Status done = curl.perform();
-    curl.set(CURLOPT_READDATA,
-             static_cast<void*>(nullptr));  // nothing may go on pointing at what is local here
+    // Nothing may go on pointing at what is local here.
+    curl.set(CURLOPT_READDATA, static_cast<void*>(nullptr));
+    curl.set(CURLOPT_POSTQUOTE, static_cast<curl_slist*>(nullptr));
     // A reply to the login could repeat the password.
     if (done || m_dialogue->refusal.isEmpty() || !m_connected || curl.outcome() == CURLE_LOGIN_DENIED)
         return done;

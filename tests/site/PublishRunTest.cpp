@@ -455,7 +455,8 @@ TEST_F(PublishingRun, SendsATreeByteForByteOverOneConnectionWithAndWithoutTls) {
                      {"images/deep/a.gif", EveryByte().repeated(900)},
                      {"images/deep/b.gif", ""},
                      {"é/index.htm", EveryByte()},
-                     {"é/€.htm", "\n"}};
+                     {"é/€.htm", "\n"},
+                     {"tab\there.htm", "\t"}};
     openSite(files);
     const struct {
         FtpServer::Security security;
