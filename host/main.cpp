@@ -71,11 +71,15 @@ int Exit(ExitStatus status, const QString& reason) {
     return status;
 }
 
+// A signal stops the output too, at its next block.
 bool Write(QByteArrayView bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == static_cast<size_t>(bytes.size());
+    return !IsEnding() &&
+           std::fwrite(bytes.data(), 1, bytes.size(), stdout) == static_cast<size_t>(bytes.size());
 }
 
 int Printed(bool written) {
+    if (IsEnding())
+        return SignalStatus();
     return written && std::fflush(stdout) == 0 ? Done : Exit(NotDone, "The output could not be written.");
 }
 

@@ -1,6 +1,7 @@
 // Preloaded into the program under test, this does what a user would at its windows. It writes the name of
-// each window that is shown, one a line, into the file that HX_WATCH_NOTES names; and once the window of
-// HX_WATCH_CLICK ("window/button") is shown, it clicks that button, as soon as events run.
+// each window that is shown, one a line, into the file that HX_WATCH_NOTES names; and once a window of
+// HX_WATCH_CLICK ("window/button", several with ";" between them) is shown, it clicks that button, as soon as
+// events run, the first time only.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,10 +20,14 @@ public:
         if (event->type() != QEvent::Show || !window || !window->isWindow())
             return false;
         note(window->objectName());
-        const QStringList click = qEnvironmentVariable("HX_WATCH_CLICK").split(u'/');
-        if (click.size() == 2 && click[0] == window->objectName() && !std::exchange(m_clicked, true))
-            if (auto* button = window->findChild<QAbstractButton*>(click[1]))
-                QTimer::singleShot(0, button, &QAbstractButton::click);
+        for (const QString& click : qEnvironmentVariable("HX_WATCH_CLICK").split(u';')) {
+            const QStringList names = click.split(u'/');
+            if (names.size() == 2 && names[0] == window->objectName() && !m_clicked.contains(click)) {
+                m_clicked << click;
+                if (auto* button = window->findChild<QAbstractButton*>(names[1]))
+                    QTimer::singleShot(0, button, &QAbstractButton::click);
+            }
+        }
         return false;
     }
 
@@ -33,7 +38,7 @@ private:
             notes.write(name.toUtf8() + '\n');
     }
 
-    bool m_clicked = false;
+    QStringList m_clicked;
 };
 
 void Watch() { qApp->installEventFilter(new WindowWatch(qApp)); }
