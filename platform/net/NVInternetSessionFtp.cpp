@@ -326,10 +326,14 @@ Status NVInternetSession::putFile(const Sending& file) {
     // libcurl refuses a path that holds a control character, though FTP carries any but a line end, which
     // no file that is sent holds. Such a file is stored under a stand-in name, then given its own.
     const bool standsIn = HasControlCharacter(file.name);
-    QByteArray renameFrom = "RNFR " + (m_folder + StandInName).toUtf8();
-    QByteArray renameTo = "RNTO " + (m_folder + file.name).toUtf8();
+    QByteArray renameFrom;
+    QByteArray renameTo;
     std::array<curl_slist, 2> renaming{};
-    renaming = {curl_slist{renameFrom.data(), &renaming[1]}, curl_slist{renameTo.data(), nullptr}};
+    if (standsIn) {
+        renameFrom = "RNFR " + (m_folder + StandInName).toUtf8();
+        renameTo = "RNTO " + (m_folder + file.name).toUtf8();
+        renaming = {curl_slist{renameFrom.data(), &renaming[1]}, curl_slist{renameTo.data(), nullptr}};
+    }
     Status stored = ftpTransfer(m_folder + (standsIn ? StandInName : file.name), &upload,
                                 standsIn ? renaming.data() : nullptr);
     if (!stored)
