@@ -663,13 +663,14 @@ TEST_F(PublishingRun, EndsAtASignalWithTheDatesOfTheFilesThatTheServerConfirmed)
                  {.RemoteServer = "Main"});
         const QString temporary = folder.path("tmp");
         ASSERT_TRUE(QDir().mkpath(temporary));
+        std::map<QString, QString> variables = WindowWatch();
+        variables.insert({{"QT_QPA_PLATFORM", "offscreen"},
+                          {"HX_WATCH_CLICK", "frmPublishWiz/cmdFinish"},
+                          {"XDG_RUNTIME_DIR", ""},
+                          {"TMPDIR", temporary}});
         const auto program = StartHexlume(
             {"--member", "PublishWizard", "--config", ConfigFolder(), "--project", site("Site.hxp")},
-            {{"QT_QPA_PLATFORM", "offscreen"},
-             {"LD_PRELOAD", WindowWatchModule()},
-             {"HX_WATCH_CLICK", "frmPublishWiz/cmdFinish"},
-             {"XDG_RUNTIME_DIR", ""},
-             {"TMPDIR", temporary}});
+            variables);
         ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(server.root() + "www/stall.gif"); }));
         ASSERT_EQ(kill(static_cast<pid_t>(program->processId()), signal), 0);
         QElapsedTimer waited;

@@ -41,7 +41,10 @@ private:
     QStringList m_clicked;
 };
 
-void Watch() { qApp->installEventFilter(new WindowWatch(qApp)); }
+void Watch() {
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new WindowWatch(application));
+}
 
 }  // namespace
 
