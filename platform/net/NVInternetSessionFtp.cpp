@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <ifaddrs.h>
@@ -160,6 +161,39 @@ bool NVInternetSession::IsOnline() {
     return online;
 }
 
+namespace {
+
+/// What a file whose name libcurl refuses is stored under first.
+const QString StandInName = QStringLiteral("~hxsend.tmp");
+
+/// FTP commands for libcurl to send around a transfer, with their texts.
+class Commands {
+public:
+    void add(const QByteArray& verb, const QString& path) { m_texts.push_back(verb + ' ' + path.toUtf8()); }
+    /// Nothing when there are none; valid while this lives unchanged.
+    curl_slist* list() {
+        m_list.resize(m_texts.size());
+        for (std::size_t at = 0; at < m_texts.size(); ++at)
+            m_list[at] = {m_texts[at].data(), at + 1 < m_texts.size() ? &m_list[at + 1] : nullptr};
+        return m_list.empty() ? nullptr : m_list.data();
+    }
+
+private:
+    std::vector<QByteArray> m_texts;
+    std::vector<curl_slist> m_list;
+};
+
+/// libcurl refuses a path that holds a control character, though FTP carries any but a line end, which no
+/// path that is sent holds. Such a path is reached from the longest folder above it that libcurl takes.
+QString FolderThatLibcurlTakes(const QString& path) {
+    QString folder = GetFolder(path);
+    while (HasControlCharacter(folder))
+        folder = GetFolder(folder.chopped(1));
+    return folder;
+}
+
+}  // namespace
+
 Status NVInternetSession::Connect(const FtpLogin& login) {
     if (!ServerUrl(login).isValid())
         return Failure{QString("\"%1\" with the port %2 is not the address of a server.")
@@ -183,16 +217,28 @@ Status NVInternetSession::ChangeDir(const QString& folder) {
 }
 
 Status NVInternetSession::enterFolder(const QString& folder) {
-    Status changed = ftpTransfer(folder);
+    Status changed = visitFolder(folder);
     if (changed)
         m_folder = folder;
     return changed;
 }
 
-namespace {
+Status NVInternetSession::visitFolder(const QString& folder) {
+    if (!HasControlCharacter(folder))
+        return ftpTransfer(folder);
+    // Each folder on the way is made where it is missing ("*" lets that fail), and the last one entered to
+    // show that it is there; then the session is back where libcurl takes it to be.
+    const QString reached = FolderThatLibcurlTakes(folder);
+    Commands making;
+    for (qsizetype slash = folder.indexOf(u'/', reached.size()); slash >= 0;
+         slash = folder.indexOf(u'/', slash + 1))
+        making.add("*MKD", folder.first(slash));
+    making.add("CWD", folder);
+    making.add("CWD", reached);
+    return ftpTransfer(reached, nullptr, making.list(), nullptr);
+}
 
-/// What a file whose name libcurl refuses is stored under first.
-const QString StandInName = QStringLiteral("~hxsend.tmp");
+namespace {
 
 // Enough to go on with while the caller shows its log, which takes a few milliseconds.
 constexpr qsizetype MostOnTheirWay = 17;
@@ -323,19 +369,16 @@ Status NVInternetSession::putFile(const Sending& file) {
     if (upload.readError != 0)
         return ReadFailure(file.path, qt_error_string(upload.readError));
 
-    // libcurl refuses a path that holds a control character, though FTP carries any but a line end, which
-    // no file that is sent holds. Such a file is stored under a stand-in name, then given its own.
-    const bool standsIn = HasControlCharacter(file.name);
-    QByteArray renameFrom;
-    QByteArray renameTo;
-    std::array<curl_slist, 2> renaming{};
+    // A path that libcurl refuses is stored under a stand-in name in a folder that it takes, then renamed.
+    const QString path = m_folder + file.name;
+    const bool standsIn = HasControlCharacter(path);
+    const QString standIn = FolderThatLibcurlTakes(path) + StandInName;
+    Commands renaming;
     if (standsIn) {
-        renameFrom = "RNFR " + (m_folder + StandInName).toUtf8();
-        renameTo = "RNTO " + (m_folder + file.name).toUtf8();
-        renaming = {curl_slist{renameFrom.data(), &renaming[1]}, curl_slist{renameTo.data(), nullptr}};
+        renaming.add("RNFR", standIn);
+        renaming.add("RNTO", path);
     }
-    Status stored = ftpTransfer(m_folder + (standsIn ? StandInName : file.name), &upload,
-                                standsIn ? renaming.data() : nullptr);
+    Status stored = ftpTransfer(standsIn ? standIn : path, &upload, nullptr, renaming.list());
     if (!stored)
         recover();
     if (upload.readError != 0)
@@ -350,7 +393,7 @@ void NVInternetSession::recover() {
     if (outcome == CURLE_UPLOAD_FAILED && m_handle->responseCode() >= FirstLastingRefusal)
         return;
     m_handle.reset();
-    m_connected = outcome != CURLE_OPERATION_TIMEDOUT && ftpTransfer(m_folder);
+    m_connected = outcome != CURLE_OPERATION_TIMEDOUT && visitFolder(m_folder);
 }
 
 Result<CurlHandle*> NVInternetSession::ftpHandle() {
@@ -381,7 +424,8 @@ Result<CurlHandle*> NVInternetSession::ftpHandle() {
     return &curl;
 }
 
-Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload, curl_slist* after) {
+Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload, curl_slist* before,
+                                      curl_slist* after) {
     const auto handle = ftpHandle();
     if (!handle)
         return handle.failure();
@@ -400,12 +444,14 @@ Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload,
         curl.set(CURLOPT_INFILESIZE_LARGE, curl_off_t{upload->size});
     }
     curl.set(CURLOPT_READDATA, upload);
+    curl.set(CURLOPT_QUOTE, before);
     curl.set(CURLOPT_POSTQUOTE, after);
     m_dialogue->refusal.clear();
 
     Status done = curl.perform();
     // Nothing may go on pointing at what is local here.
     curl.set(CURLOPT_READDATA, static_cast<void*>(nullptr));
+    curl.set(CURLOPT_QUOTE, static_cast<curl_slist*>(nullptr));
     curl.set(CURLOPT_POSTQUOTE, static_cast<curl_slist*>(nullptr));
     // A reply to the login could repeat the password.
     if (done || m_dialogue->refusal.isEmpty() || !m_connected || curl.outcome() == CURLE_LOGIN_DENIED)

@@ -456,7 +456,9 @@ TEST_F(PublishingRun, SendsATreeByteForByteOverOneConnectionWithAndWithoutTls) {
                      {"images/deep/b.gif", ""},
                      {"é/index.htm", EveryByte()},
                      {"é/€.htm", "\n"},
-                     {"tab\there.htm", "\t"}};
+                     {"tab\there.htm", "\t"},
+                     {"a\tfolder/with\ttabs/x.gif", "x"},
+                     {"a\tfolder/y.gif", "y"}};
     openSite(files);
     const struct {
         FtpServer::Security security;
