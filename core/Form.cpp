@@ -1,5 +1,7 @@
 #include "core/Form.h"
 
+#include "platform/controls/Ending.h"
+
 #include "core/Messages.h"
 #include "core/ThreadState.h"
 #include "platform/utility/Paths.h"
@@ -63,9 +65,9 @@ bool Form::keepWorking(const std::function<void()>& showProgress) {
     if (m_pacer.isDue()) {
         if (showProgress)
             showProgress();
-        DoEvents();
+        DoEvents();  // where a signal is seen
     }
-    return !m_closed;
+    return !m_closed && !IsAskedToEnd();
 }
 
 void Form::checkOnLeaving(QWidget* box, std::function<bool()> check) {

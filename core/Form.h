@@ -30,7 +30,7 @@ protected:
     static bool refuse(const QString& text, QWidget* culprit = nullptr);
 
     /// To be called at each step of long work: lets events run now and then.
-    /// False once the form has been closed, and the work is to stop.
+    /// False once the form has been closed, or the program asked to end, and the work is to stop.
     /// `showProgress` runs just before the events do, for a display too costly to update at every step.
     bool keepWorking(const std::function<void()>& showProgress = {});
     bool isClosed() const { return m_closed; }

@@ -1,6 +1,7 @@
 #include "core/Progress.h"
 
 #include "core/frmProgress.h"
+#include "platform/controls/Ending.h"
 
 Progress::Progress(const QString& caption) {
     if (!HasDisplay())
@@ -19,11 +20,11 @@ void Progress::setCaption(const QString& caption) {
 }
 
 bool Progress::report(qint64 done, qint64 total) {
-    if (!m_form)
-        return true;
+    // Events run without a window too, so that a signal is seen.
     if (done >= total || m_pacer.isDue()) {
-        m_form->pbProgress->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 100);
+        if (m_form)
+            m_form->pbProgress->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 100);
         DoEvents();
     }
-    return m_form->isVisible();
+    return (!m_form || m_form->isVisible()) && !IsAskedToEnd();
 }

@@ -16,7 +16,8 @@ public:
     Q_DISABLE_COPY_MOVE(Progress)
 
     void setCaption(const QString& caption);
-    /// Lets events run now and then. False once the user has closed the window, and the filter is to stop.
+    /// Lets events run now and then. False once the user has closed the window, or the program is asked to
+    /// end, and the filter is to stop.
     bool report(qint64 done, qint64 total);
 
 private:

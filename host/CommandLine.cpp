@@ -19,7 +19,8 @@ With --member the files are the open documents, the last being the current one. 
 changed: afterwards the current document goes to standard output.
 Exit status: what the member returned, 0 for True and 1 for False. Most members return True also when
 a question is answered No or the wizard is cancelled; a start that is refused, or that could not run,
-gives 1. A wrong command line gives 2, and SIGINT or SIGTERM 128 plus the signal's number.
+gives 1. A wrong command line gives 2, and SIGINT, SIGTERM or SIGHUP 128 plus the signal's number: long
+work stops at its next step, keeping what it finished, as on a cancel.
 )";
 
 Result<CommandLine> ParseCommandLine(const QStringList& arguments) {

@@ -5,6 +5,7 @@
 #include "host/Workspace.h"
 #include "host/window/EditorWindow.h"
 #include "platform/controls/Desktop.h"
+#include "platform/controls/Ending.h"
 #include "platform/utility/Registry.h"
 
 #include <QApplication>
@@ -23,9 +24,10 @@ namespace {
 
 enum ExitStatus { Done = 0, NotDone = 1, WrongCommandLine = 2, EndedBySignal = 128 };
 
-// SIGINT and SIGTERM end the program as a normal exit does, so that what it made for itself on the way (such
-// as its runtime folder) goes with it. The handler only notes the signal; the event loop ends every loop that
-// runs.
+// SIGINT, SIGTERM and SIGHUP (its terminal closed) end the program as a normal exit does, so that what it
+// made for itself on the way (such as its runtime folder) goes with it. The handler only notes the signal;
+// the event loop ends every loop that runs, and long work of the library, which lets events run as it goes,
+// stops at its next step as on a cancel.
 int g_signalPair[2] = {-1, -1};
 volatile std::sig_atomic_t g_endingSignal = 0;
 
@@ -43,7 +45,7 @@ void CatchEndingSignals() {
     action.sa_handler = NoteSignal;
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    for (const int number : {SIGINT, SIGTERM})
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
         sigaction(number, &action, nullptr);
 }
 
@@ -53,7 +55,10 @@ void EndOnSignals() {
         return;
     auto* notifier =
         new QSocketNotifier(g_signalPair[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(EndedBySignal); });
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        AskToEnd(g_endingSignal);
+        QCoreApplication::exit(EndedBySignal);
+    });
 }
 
 bool IsEnding() { return g_endingSignal != 0; }
@@ -66,11 +71,15 @@ int Exit(ExitStatus status, const QString& reason) {
     return status;
 }
 
+// A signal stops the output too, at its next block.
 bool Write(QByteArrayView bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == static_cast<size_t>(bytes.size());
+    return !IsEnding() &&
+           std::fwrite(bytes.data(), 1, bytes.size(), stdout) == static_cast<size_t>(bytes.size());
 }
 
 int Printed(bool written) {
+    if (IsEnding())
+        return SignalStatus();
     return written && std::fflush(stdout) == 0 ? Done : Exit(NotDone, "The output could not be written.");
 }
 

@@ -29,6 +29,11 @@ std::optional<FoundFile> FileFinder::find(const QString& relativePath) {
 
     QString path = m_root.chopped(1);
     for (const QString& name : relativePath.split(u'/', Qt::SkipEmptyParts)) {
+        // No listing holds these, and the system goes where they lead, as it would for the exact path.
+        if (name == u"." || name == u"..") {
+            path += u'/' + name;
+            continue;
+        }
         const QString spelling = spellingsIn(path += u'/').of(name);
         if (spelling.isEmpty())
             return std::nullopt;

@@ -4,8 +4,12 @@
 #include "platform/controls/ListSelection.h"
 #include "platform/utility/Numbers.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMimeDatabase>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include <numeric>
 
@@ -27,6 +31,11 @@ constexpr struct {
 static_assert(std::size(Columns) == Modified + 1);  // a row for each ColumnNumber, in its order
 
 constexpr QSize IconSize(16, 16);
+
+/// Their texts may be wider than the column, and go on where nothing stands beside them.
+constexpr ColumnNumber SpillingColumns[] = {Name, Modified};
+
+bool Spills(int column) { return std::ranges::find(SpillingColumns, column) != std::end(SpillingColumns); }
 
 int AlignmentOf(int column) { return (Columns[column].alignment | Qt::AlignVCenter).toInt(); }
 
@@ -112,8 +121,61 @@ private:
     mutable QHash<QString, FileType> m_types;
 };
 
-PublishFileView::PublishFileView(const NVImageList& hostPictures) : m_model(new Model(this, hostPictures)) {
+/// Paints the cells of the spilling columns without their text, which the view paints over the row at last,
+/// so that the cells to the right do not paint over it.
+class PublishFileView::Spilling : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!Spills(index.column())) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        cell.text.clear();
+        StyleOf(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    }
+
+    /// `option` is that of the cell; `room` is how much further the text may go, and `rowEnd` where the
+    /// row's own cells end: a selected row is shown so under its text beyond them too.
+    void paintText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, int room,
+                   int rowEnd) const {
+        QStyleOptionViewItem text = option;
+        initStyleOption(&text, index);
+        text.rect.setRight(text.rect.right() + room);
+        const QStyle* style = StyleOf(text);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, text.widget) + 1;
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &text, text.widget)
+                               .adjusted(margin, 0, -margin, 0);
+        const QString shown = text.fontMetrics.elidedText(text.text, Qt::ElideRight, area.width());
+        const QPalette::ColorGroup group = !text.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+                                           : text.state.testFlag(QStyle::State_Active) ? QPalette::Active
+                                                                                       : QPalette::Inactive;
+        const bool selected = text.state.testFlag(QStyle::State_Selected);
+        if (const int textEnd = area.left() + text.fontMetrics.horizontalAdvance(shown) + margin;
+            selected && textEnd > rowEnd)
+            painter->fillRect(QRect(rowEnd, text.rect.top(), textEnd - rowEnd, text.rect.height()),
+                              text.palette.brush(group, QPalette::Highlight));
+        painter->save();
+        painter->setFont(text.font);
+        painter->setPen(text.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(area, static_cast<int>(text.displayAlignment), shown);
+        painter->restore();
+    }
+
+private:
+    static QStyle* StyleOf(const QStyleOptionViewItem& option) {
+        return option.widget ? option.widget->style() : QApplication::style();
+    }
+};
+
+PublishFileView::PublishFileView(const NVImageList& hostPictures)
+    : m_model(new Model(this, hostPictures)), m_spilling(new Spilling(this)) {
     setModel(m_model);
+    setItemDelegate(m_spilling);
     MakeMultiSelectList(this);
     setIconSize(IconSize);
     header()->setMinimumSectionSize(0);
@@ -152,6 +214,46 @@ void PublishFileView::ListViewSortByColumn(int column, Qt::SortOrder order) {
     }
     m_model->setItems(std::move(sorted));
     SetSelectedRows(this, selected);
+}
+
+void PublishFileView::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    // Over everything of the rows, which paint the room beyond their last column too.
+    QPainter painter(viewport());
+    painter.setClipRegion(event->region());
+    const int rowEnd = header()->length() - header()->offset();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (QModelIndex row = indexAt({0, 0}); row.isValid() && visualRect(row).top() < viewport()->height();
+         row = indexBelow(row))
+        for (const ColumnNumber column : SpillingColumns) {
+            const QModelIndex cell = row.siblingAtColumn(column);
+            if (isColumnHidden(column) || columnWidth(column) == 0)
+                continue;
+            option.rect = visualRect(cell);
+            option.state.setFlag(QStyle::State_Selected, selectionModel()->isSelected(cell));
+            m_spilling->paintText(&painter, option, cell, roomRightOf(cell), rowEnd);
+        }
+}
+
+int PublishFileView::roomRightOf(const QModelIndex& cell) const {
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    int room = 0;
+    for (int visual = header()->visualIndex(cell.column()) + 1; visual < header()->count(); ++visual) {
+        const int column = header()->logicalIndex(visual);
+        if (header()->isSectionHidden(column))
+            continue;
+        const QString text = m_model->data(cell.siblingAtColumn(column), Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            // Only a text at the cell's right leaves room at its left.
+            if (Columns[column].alignment == Qt::AlignRight)
+                room += std::max(0, columnWidth(column) - fontMetrics().horizontalAdvance(text) - margin);
+            return room;
+        }
+        room += columnWidth(column);
+    }
+    // Beyond the last column.
+    return room + std::max(0, viewport()->width() - (header()->length() - header()->offset()));
 }
 
 void PublishFileView::loadColumnWidths(const HostObject& host) {

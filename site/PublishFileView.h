@@ -17,10 +17,19 @@ public:
     void loadColumnWidths(const HostObject& host);
     void saveColumnWidths(const HostObject& host) const;
 
+protected:
+    /// The texts of the names and the dates go on over the room to their right: the empty part of the cell
+    /// beside them, and the list's width beyond its last column.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     class Model;
+    class Spilling;
+
+    int roomRightOf(const QModelIndex& cell) const;
 
     void ListViewSortByColumn(int column, Qt::SortOrder order);
 
     Model* m_model;
+    Spilling* m_spilling;
 };

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QSet>
 
+#include <map>
+#include <variant>
+
 namespace {
 
 class ListBuilder {
@@ -14,35 +17,38 @@ public:
         : m_host(host), m_root(QDir::cleanPath(projectFolder) + u'/'), m_finder(projectFolder) {}
 
     /// Leaves the file out when its date is `publishedDate`, and that of every other record that leads to
-    /// it as well.
-    void examine(const QString& name, const QString& publishedDate = {}) {
+    /// it as well. A name from the host is shown without the blanks around it.
+    void examine(const QString& name, const QString& publishedDate = {}, bool trimmed = false) {
         const qsizetype known = m_names.size();
         m_names.insert(name);
         if (m_names.size() == known)  // listed already
             return;
-        if (!CheckPublishable(name)) {
-            m_items.push_back({name, {name}});
+        if (!ProjectFile::checkName(name)) {
+            m_items.push_back({trimmed ? Trim(name) : name, {name}});
             m_wanted.push_back(true);
             return;
         }
         std::optional<FoundFile> file = m_finder.find(name);
         if (!file)
             return;
-        // Names that differ in case only can lead to one file, which is published once.
+        // Names that differ in case, or lead through another folder, or a link, can lead to one file, which
+        // is published once. One that cannot be examined is known by its spelling.
         const QString spelling = QDir::cleanPath(file->path);
-        auto row = m_rows.constFind(spelling);
-        if (row == m_rows.cend()) {
-            PublishItem item{ownName(spelling, name)};
+        const RowKey key = file->identity ? RowKey(*file->identity) : RowKey(spelling);
+        auto row = m_rows.find(key);
+        if (row == m_rows.end()) {
+            PublishItem item{trimmed ? Trim(ownName(spelling, name)) : ownName(spelling, name)};
             item.file = std::move(*file);
             item.dateText = dateText(item.file.modified);
             item.sizeText = sizeText(item.file.size);
-            row = m_rows.insert(spelling, std::ssize(m_items));
+            row = m_rows.emplace(key, std::ssize(m_items)).first;
             m_items.push_back(std::move(item));
             m_wanted.push_back(false);
         }
-        m_items[*row].records << name;
-        m_wanted[*row] =
-            m_wanted[*row] || publishedDate.isEmpty() || TrimView(m_items[*row].dateText) != publishedDate;
+        const qsizetype at = row->second;
+        m_items[at].records << name;
+        m_wanted[at] =
+            m_wanted[at] || publishedDate.isEmpty() || TrimView(m_items[at].dateText) != publishedDate;
     }
 
     PublishItems takeItems() {
@@ -79,7 +85,8 @@ private:
     QString m_root;  // the project folder, cleaned
     FileFinder m_finder;
     QSet<QString> m_names;
-    QHash<QString, qsizetype> m_rows;  // by the path of their file, as it is spelt on disk
+    using RowKey = std::variant<FileIdentity, QString>;
+    std::map<RowKey, qsizetype> m_rows;  // by their file, or the path of a file that could not be examined
     PublishItems m_items;
     std::vector<bool> m_wanted;          // for each item, whether it is published
     QHash<qint64, QString> m_dateTexts;  // by the time of a file, in seconds
@@ -107,22 +114,11 @@ PublishItems ListChosenFiles(const HostObject& host, const QString& projectFolde
     int percent = 0;
     for (qint64 counted = 1; !list.isEmpty(); ++counted) {
         const QString item = PopToken(list, Delimiter).toString().replace(u'\\', u'/');
-        builder.examine(host.Plugin_RelativePath(projectFolder + item, projectFolder));
+        builder.examine(host.Plugin_RelativePath(projectFolder + item, projectFolder), {}, true);
         if (counted <= declared)
             percent = static_cast<int>(counted * 100 / declared);
         if (!step(percent))
             break;
     }
     return builder.takeItems();
-}
-
-Status CheckPublishable(const QString& name) {
-    if (HasControlCharacter(name))
-        return Failure{"The file is refused: its path holds a line end or another control character."};
-    const bool startsWithDrive = name.indexOf(u":/") == 1;
-    const bool climbs =
-        name == u".." || name.startsWith(u"../") || name.endsWith(u"/..") || name.contains(u"/../");
-    if (name.startsWith(u'/') || startsWithDrive || climbs)
-        return Failure{"The file is refused: its path leads outside the project folder."};
-    return {};
 }

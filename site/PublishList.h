@@ -17,15 +17,12 @@ using PublishItems = std::vector<PublishItem>;
 /// Is told the percentage done after each file. False ends the work.
 using ListStep = std::function<bool(int percent)>;
 
-// A missing file gets no row, and no file gets two, however many records lead to it: it is published under
-// its own spelling. A name that must be refused does get one, without its file being looked at, so that the
-// run counts it as failed.
+// A missing file gets no row, and no file gets two, however many records lead to it, however they spell
+// its path: it is known by what it is, and published under its own spelling. A name that must be refused does
+// get one, without its file being looked at, so that the run counts it as failed.
 
 PublishItems ListProjectFiles(const HostObject& host, const ProjectFile& project, bool onlyModified,
                               const ListStep& step);
 /// `list` is the host's choice: a count, then the relative paths, with a NUL between the items.
 PublishItems ListChosenFiles(const HostObject& host, const QString& projectFolder, QStringView list,
                              const ListStep& step);
-
-/// Refuses a name that leads out of the folder it is put behind, or that would break a command or the log.
-Status CheckPublishable(const QString& name);

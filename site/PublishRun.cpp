@@ -8,6 +8,7 @@
 #include "site/SiteSettings.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 #include <array>
@@ -25,10 +26,10 @@ QString FormatPiece(LineFormat format) {
                                              : "";
 }
 
-/// So that a refused name cannot write lines of its own into the log.
+/// So that a refused name cannot write lines of its own into the log. A TAB is shown as it is.
 QString Printable(QString name) {
     std::ranges::replace_if(
-        name, [](QChar character) { return character < u' '; }, QChar(u'?'));
+        name, [](QChar character) { return character < u' ' && character != u'\t'; }, QChar(u'?'));
     return name;
 }
 
@@ -68,7 +69,7 @@ Status PublishRun::publishAll(const PublishItems& items, PublishDestination& des
     for (const ProjectEntry& entry : project->entries())
         if (!m_records.contains(entry.relativePath)) {
             m_records[entry.relativePath] = entry;
-            m_projectNames.insert(entry.relativePath.toCaseFolded());
+            m_projectNames.insert(QDir::cleanPath(entry.relativePath).toCaseFolded());
         }
 
     Status going = destination.open(*project);
@@ -150,7 +151,7 @@ Result<PublishSource> PublishRun::prepare(const PublishItem& item, bool isDocume
 }
 
 PublishRun::Preparation PublishRun::prepareQuietly(const PublishItem& item) const {
-    Preparation done{CheckPublishable(item.name)};
+    Preparation done{ProjectFile::checkName(item.name)};
     if (!done.allowed)
         return done;
     if (!isDocument(item)) {
@@ -190,23 +191,46 @@ const QString PublishingCopyName = QStringLiteral("~hxtemp.html");
 }  // namespace
 
 QString PublishRun::publishingCopyName(const QString& relativeFolder, const QString& folder) const {
-    auto name = m_copyNames.constFind(folder);
-    if (name != m_copyNames.cend())
-        return *name;
-    // The usual name, as earlier runs left it, unless the project has a file of its own there. Another is
-    // taken only where nothing is in the way, and removed after the run.
+    const std::optional<FileIdentity> folderIdentity = IdentityOf(folder);
+    const CopyFolder key = folderIdentity ? CopyFolder(*folderIdentity) : CopyFolder(folder);
+    if (const auto name = m_copyNames.find(key); name != m_copyNames.end())
+        return name->second;
+    // The usual name, as earlier runs left it, unless a file of the project is there, however its record
+    // spells it. Another is taken only where nothing is in the way, and removed after the run.
     QString chosen = PublishingCopyName;
-    for (int number = 1; m_projectNames.contains((relativeFolder + chosen).toCaseFolded()) ||
+    for (int number = 1; isProjectFile(relativeFolder + chosen, folder + chosen) ||
                          (number > 1 && QFileInfo::exists(folder + chosen));
          ++number)
         chosen = QString("~hxtemp.%1.html").arg(number);
-    return *m_copyNames.insert(folder, chosen);
+    m_copyPaths << folder + chosen;
+    return m_copyNames.emplace(key, chosen).first->second;
+}
+
+bool PublishRun::isProjectFile(const QString& relativePath, const QString& path) const {
+    if (const std::optional<FileIdentity> identity = IdentityOf(path))
+        return projectFiles().contains(*identity);
+    // A file of the project that is missing now is not written in its place, lest it be taken for the user's.
+    return m_projectNames.contains(QDir::cleanPath(relativePath).toCaseFolded());
+}
+
+const std::set<FileIdentity>& PublishRun::projectFiles() const {
+    if (!m_projectFiles) {
+        // Looked for when a copy's place first turns out to be taken.
+        std::set<FileIdentity>& files = m_projectFiles.emplace();
+        if (const auto identity = IdentityOf(m_host.Plugin_CurrentProjectFile()))
+            files.insert(*identity);
+        FileFinder finder(GetFolder(m_host.Plugin_CurrentProjectFile()));
+        for (const QString& relativePath : m_records.keys())
+            if (const std::optional<FoundFile> file = finder.find(relativePath); file && file->identity)
+                files.insert(*file->identity);
+    }
+    return *m_projectFiles;
 }
 
 void PublishRun::removeSpareCopies() {
-    for (auto name = m_copyNames.cbegin(); name != m_copyNames.cend(); ++name)
-        if (*name != PublishingCopyName)
-            QFile::remove(name.key() + *name);
+    for (const QString& path : std::as_const(m_copyPaths))
+        if (GetFileName(path) != PublishingCopyName)
+            QFile::remove(path);
 }
 
 PublishDestination::Finished PublishRun::transfer(const PublishSource& source, const PublishItem& item,

@@ -7,7 +7,10 @@
 #include <QVarLengthArray>
 
 #include <deque>
+#include <map>
+#include <set>
 #include <span>
+#include <variant>
 
 /// What a run shows of itself. The run writes it; whoever watches takes what it needs, as often as it likes.
 struct PublishProgress {
@@ -49,6 +52,9 @@ private:
     Result<PublishSource> writePublishingCopy(const PublishItem& item, const QByteArray& bytes) const;
     /// For the web documents of a folder, `relativeFolder` from the project's. It is no file of the project.
     QString publishingCopyName(const QString& relativeFolder, const QString& folder) const;
+    /// Whether the file, or what would be there, is one of the project's or the project file.
+    bool isProjectFile(const QString& relativePath, const QString& path) const;
+    const std::set<FileIdentity>& projectFiles() const;
     void removeSpareCopies();
     /// `after` are the items to come.
     PublishDestination::Finished transfer(const PublishSource& source, const PublishItem& item,
@@ -86,9 +92,13 @@ private:
     std::function<bool()> m_keepGoing;
 
     QHash<QString, ProjectEntry> m_records;  // by relative path, as the run found them
-    QSet<QString> m_projectNames;            // the relative paths of its files and of itself, case-folded
-    mutable QHash<QString, QString> m_copyNames;  // of the publishing copies, by their folders
-    QHash<int, QString> m_takenBackAhead;         // the dates of files not sent yet, by their records
+    QSet<QString> m_projectNames;  // the relative paths of its files and of itself, cleaned, case-folded
+    mutable std::optional<std::set<FileIdentity>> m_projectFiles;  // what they are, once asked for
+    // The names of the publishing copies, by their folders, which a link can give several paths.
+    using CopyFolder = std::variant<FileIdentity, QString>;
+    mutable std::map<CopyFolder, QString> m_copyNames;
+    mutable QStringList m_copyPaths;
+    QHash<int, QString> m_takenBackAhead;  // the dates of files not sent yet, by their records
     // Made ready, those that follow in turn. All were sent but perhaps the last, which stays behind.
     std::deque<std::pair<const PublishItem*, Preparation>> m_ahead;
     qint64 m_total = 0;

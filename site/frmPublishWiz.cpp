@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/ThreadState.h"
 #include "core/frmInput.h"
+#include "platform/controls/Ending.h"
 #include "platform/controls/ListSelection.h"
 #include "platform/utility/Text.h"
 
@@ -153,7 +154,8 @@ bool frmPublishWiz::BuildFileList() {
     lvwFiles->setItems(chosenFiles.isEmpty()
                            ? ListProjectFiles(Host(), *project, chkOnlyModified->isChecked(), step)
                            : ListChosenFiles(Host(), project->folder(), chosenFiles, step));
-    pbProgress1->setValue(chosenFiles.isEmpty() ? 100 : reached);
+    // Where it stood after the last record or item: 0 when there was none.
+    pbProgress1->setValue(reached);
     m_listCaption->setText("Complete");
     enableButtons(Previous | Next | Finish);
     return !isClosed();
@@ -209,7 +211,7 @@ void frmPublishWiz::finish() {
     if (step() == Configuration && !BuildFileList())
         return;
     const bool published = step() == Publishing || PublishFiles();
-    if (isClosed())
+    if (isClosed() || IsAskedToEnd())
         return;
     if (!published)
         ShowInformation(

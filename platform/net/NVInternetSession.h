@@ -14,6 +14,7 @@
 #include <thread>
 
 class CurlHandle;
+struct curl_slist;
 
 struct FtpLogin {
     QString address;
@@ -118,8 +119,12 @@ private:
     /// Of the patience, or on the sending thread of the session's own `m_stop`.
     bool keepGoing() const;
 
-    /// Goes to the path's folder, and stores `upload` under its name if there is one.
-    Status ftpTransfer(const QString& remotePath, Upload* upload = nullptr);
+    /// Goes to the path's folder, and stores `upload` under its name if there is one; the commands `before`
+    /// and `after`, if any, are sent around that.
+    Status ftpTransfer(const QString& remotePath, Upload* upload = nullptr, curl_slist* before = nullptr,
+                       curl_slist* after = nullptr);
+    /// Makes what is missing of the folder, and enters it.
+    Status visitFolder(const QString& folder);
     void recover();
     /// The session's handle, with no option left from an earlier transfer.
     Result<CurlHandle*> freshHandle();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <ifaddrs.h>
@@ -165,6 +166,39 @@ Status NVInternetSession::refuseWhileSending() const {
     return Failure{"Files are still on their way to the server."};
 }
 
+namespace {
+
+/// What a file whose name libcurl refuses is stored under first.
+const QString StandInName = QStringLiteral("~hxsend.tmp");
+
+/// FTP commands for libcurl to send around a transfer, with their texts.
+class Commands {
+public:
+    void add(const QByteArray& verb, const QString& path) { m_texts.push_back(verb + ' ' + path.toUtf8()); }
+    /// Nothing when there are none; valid while this lives unchanged.
+    curl_slist* list() {
+        m_list.resize(m_texts.size());
+        for (std::size_t at = 0; at < m_texts.size(); ++at)
+            m_list[at] = {m_texts[at].data(), at + 1 < m_texts.size() ? &m_list[at + 1] : nullptr};
+        return m_list.empty() ? nullptr : m_list.data();
+    }
+
+private:
+    std::vector<QByteArray> m_texts;
+    std::vector<curl_slist> m_list;
+};
+
+/// libcurl refuses a path that holds a control character, though FTP carries any but a line end, which no
+/// path that is sent holds. Such a path is reached from the longest folder above it that libcurl takes.
+QString FolderThatLibcurlTakes(const QString& path) {
+    QString folder = GetFolder(path);
+    while (HasControlCharacter(folder))
+        folder = GetFolder(folder.chopped(1));
+    return folder;
+}
+
+}  // namespace
+
 Status NVInternetSession::Connect(const FtpLogin& login) {
     if (Status free = refuseWhileSending(); !free)
         return free;
@@ -192,10 +226,25 @@ Status NVInternetSession::ChangeDir(const QString& folder) {
 }
 
 Status NVInternetSession::enterFolder(const QString& folder) {
-    Status changed = ftpTransfer(folder);
+    Status changed = visitFolder(folder);
     if (changed)
         m_folder = folder;
     return changed;
+}
+
+Status NVInternetSession::visitFolder(const QString& folder) {
+    if (!HasControlCharacter(folder))
+        return ftpTransfer(folder);
+    // Each folder on the way is made where it is missing ("*" lets that fail), and the last one entered to
+    // show that it is there; then the session is back where libcurl takes it to be.
+    const QString reached = FolderThatLibcurlTakes(folder);
+    Commands making;
+    for (qsizetype slash = folder.indexOf(u'/', reached.size()); slash >= 0;
+         slash = folder.indexOf(u'/', slash + 1))
+        making.add("*MKD", folder.first(slash));
+    making.add("CWD", folder);
+    making.add("CWD", reached);
+    return ftpTransfer(reached, nullptr, making.list(), nullptr);
 }
 
 namespace {
@@ -329,7 +378,16 @@ Status NVInternetSession::putFile(const Sending& file) {
     if (upload.readError != 0)
         return ReadFailure(file.path, qt_error_string(upload.readError));
 
-    Status stored = ftpTransfer(m_folder + file.name, &upload);
+    // A path that libcurl refuses is stored under a stand-in name in a folder that it takes, then renamed.
+    const QString path = m_folder + file.name;
+    const bool standsIn = HasControlCharacter(path);
+    const QString standIn = FolderThatLibcurlTakes(path) + StandInName;
+    Commands renaming;
+    if (standsIn) {
+        renaming.add("RNFR", standIn);
+        renaming.add("RNTO", path);
+    }
+    Status stored = ftpTransfer(standsIn ? standIn : path, &upload, nullptr, renaming.list());
     if (!stored)
         recover();
     if (upload.readError != 0)
@@ -344,7 +402,7 @@ void NVInternetSession::recover() {
     if (outcome == CURLE_UPLOAD_FAILED && m_handle->responseCode() >= FirstLastingRefusal)
         return;
     m_handle.reset();
-    m_connected = outcome != CURLE_OPERATION_TIMEDOUT && ftpTransfer(m_folder);
+    m_connected = outcome != CURLE_OPERATION_TIMEDOUT && visitFolder(m_folder);
 }
 
 Result<CurlHandle*> NVInternetSession::ftpHandle() {
@@ -375,7 +433,8 @@ Result<CurlHandle*> NVInternetSession::ftpHandle() {
     return &curl;
 }
 
-Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload) {
+Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload, curl_slist* before,
+                                      curl_slist* after) {
     const auto handle = ftpHandle();
     if (!handle)
         return handle.failure();
@@ -394,11 +453,15 @@ Status NVInternetSession::ftpTransfer(const QString& remotePath, Upload* upload)
         curl.set(CURLOPT_INFILESIZE_LARGE, curl_off_t{upload->size});
     }
     curl.set(CURLOPT_READDATA, upload);
+    curl.set(CURLOPT_QUOTE, before);
+    curl.set(CURLOPT_POSTQUOTE, after);
     m_dialogue->refusal.clear();
 
     Status done = curl.perform();
-    curl.set(CURLOPT_READDATA,
-             static_cast<void*>(nullptr));  // nothing may go on pointing at what is local here
+    // Nothing may go on pointing at what is local here.
+    curl.set(CURLOPT_READDATA, static_cast<void*>(nullptr));
+    curl.set(CURLOPT_QUOTE, static_cast<curl_slist*>(nullptr));
+    curl.set(CURLOPT_POSTQUOTE, static_cast<curl_slist*>(nullptr));
     // A reply to the login could repeat the password.
     if (done || m_dialogue->refusal.isEmpty() || !m_connected || curl.outcome() == CURLE_LOGIN_DENIED)
         return done;

@@ -5,6 +5,19 @@
 using enum FieldKind;
 
 namespace {
+
+/// What would end a command that names the file, or a line of the log, part way.
+bool IsLineEndOrNul(QChar character) {
+    return character == u'\r' || character == u'\n' || character == QChar::Null;
+}
+
+bool HasLineEndOrNul(QStringView path) { return std::ranges::any_of(path, IsLineEndOrNul); }
+
+QString WithoutLineEnds(QString path) {
+    std::ranges::replace_if(path, IsLineEndOrNul, QChar(u'?'));
+    return path;
+}
+
 constexpr int RecordLength = ProjectFile::RecordLength;
 constexpr FieldFormat RelativePathField{50, 250, Path, "path"};
 constexpr FieldFormat LastPublishedField{570, 20, Text};
@@ -76,7 +89,25 @@ void ProjectFile::walk(const std::function<bool(int, const ProjectEntry*)>& visi
     }
 }
 
+Status ProjectFile::checkName(const QString& relativePath) {
+    if (HasLineEndOrNul(relativePath))
+        return Failure{"The file is refused: its path holds a line end or a NUL."};
+    const bool startsWithDrive = relativePath.indexOf(u":/") == 1;
+    const bool climbs = relativePath == u".." || relativePath.startsWith(u"../") ||
+                        relativePath.endsWith(u"/..") || relativePath.contains(u"/../");
+    if (relativePath.startsWith(u'/') || startsWithDrive || climbs)
+        return Failure{"The file is refused: its path leads outside the project folder."};
+    return {};
+}
+
 Status ProjectFile::checkPath(const QString& relativePath) {
+    // Named as the record's own refusals name it, on one line.
+    if (HasLineEndOrNul(relativePath))
+        return Failure{QString("The path \"%1\" cannot be stored: it holds a line end or a NUL.")
+                           .arg(WithoutLineEnds(relativePath))};
+    if (Status named = checkName(relativePath); !named)
+        return Failure{QString("The path \"%1\" cannot be stored: it leads outside the project folder.")
+                           .arg(relativePath)};
     std::array<char, RecordLength> scratch;
     return WriteField(scratch.data(), RelativePathField, relativePath);
 }

@@ -67,7 +67,12 @@ public:
         return static_cast<int>(record * 100.0 * RecordLength / static_cast<double>(m_file.lengthRead()));
     }
 
-    /// Says why a record could not hold the path.
+    /// Says why a file of that path can be neither a file of a project nor published: a line end or a NUL
+    /// would end a command that names it, or a line of the log, part way, and a path that leads out of the
+    /// project folder names no file of it. Every other character, a TAB too, is taken. The message is for
+    /// a log that names the file already.
+    static Status checkName(const QString& relativePath);
+    /// Says why a record could not hold the path, the name's own faults first.
     static Status checkPath(const QString& relativePath);
 
     // These reach the disk with `save`, all or nothing.

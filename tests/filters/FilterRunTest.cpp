@@ -1,7 +1,10 @@
+#include "platform/controls/Ending.h"
 #include "platform/utility/Registry.h"
 #include "tests/support/MemberRig.h"
 
 #include <QDir>
+
+#include <csignal>
 
 namespace {
 
@@ -77,33 +80,40 @@ TEST_F(FilterRun, WhatCannotBeReadIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(hostCalls.contains("Plugin_CurrentDocumentText="));
 }
 
-TEST_F(FilterRun, ClosingTheProgressWindowLeavesEverythingAsItWas) {
-    QStringList captions;
-    const auto closeAndGive = [&](const QString& value) {
-        return [&captions, value] {
-            if (QWidget* window = ProgressWindow()) {
-                captions << FormDriver(window).text("lblCaption");
-                window->close();
-            }
-            return value;
+TEST_F(FilterRun, ClosingTheProgressWindowOrASignalLeavesEverythingAsItWas) {
+    // The user closes the window, or the program is asked to end, once the filter has read what it works on.
+    const std::function<void(QWidget*)> stops[] = {[](QWidget* window) { window->close(); },
+                                                   [](QWidget*) { AskToEnd(SIGTERM); }};
+    for (const auto& stop : stops) {
+        QStringList captions;
+        const auto stopAndGive = [&](const QString& value) {
+            return [&captions, &stop, value] {
+                if (QWidget* window = ProgressWindow()) {
+                    captions << FormDriver(window).text("lblCaption");
+                    stop(window);
+                }
+                return value;
+            };
         };
-    };
-    openDocument();
-    replaceHostMember("Plugin_CurrentDocumentText", closeAndGive(Untidy));
-    run("Beautify");
-    user.willAnswer(QMessageBox::Yes);
-    run("Compress");
-    user.takeMessages();
-    replaceHostMember("Plugin_Parameter", closeAndGive(SourceFile("samples/letter.rtf")));
-    run("RTF2HTML");
-    EXPECT_FALSE(hostCalls.contains("Plugin_CurrentDocumentText="));
+        openDocument();
+        replaceHostMember("Plugin_CurrentDocumentText", stopAndGive(Untidy));
+        run("Beautify");
+        user.willAnswer(QMessageBox::Yes);
+        run("Compress");
+        user.takeMessages();
+        replaceHostMember("Plugin_Parameter", stopAndGive(SourceFile("samples/letter.rtf")));
+        run("RTF2HTML");
+        EXPECT_FALSE(hostCalls.contains("Plugin_CurrentDocumentText="));
 
-    folder.write("backups/document9.bak", "old");
-    replaceHostMember("Plugin_Parameter", closeAndGive(folder.path("backups/")));
-    run("AutoBackup");
-    EXPECT_THAT(backups(), ElementsAre("document9.bak"));
-    EXPECT_THAT(captions, ElementsAre("Beautifying document...", "Compressing document...",
-                                      "Converting RTF file to HTML format...", "AutoBackup starting..."));
+        QDir(folder.path("backups")).removeRecursively();
+        folder.write("backups/document9.bak", "old");
+        replaceHostMember("Plugin_Parameter", stopAndGive(folder.path("backups/")));
+        run("AutoBackup");
+        EXPECT_THAT(backups(), ElementsAre("document9.bak"));
+        EXPECT_THAT(captions, ElementsAre("Beautifying document...", "Compressing document...",
+                                          "Converting RTF file to HTML format...", "AutoBackup starting..."));
+        qApp->setProperty(EndingSignalProperty, {});
+    }
 }
 
 TEST_F(FilterRun, BackupDeletesOnlyItsOwnLeftovers) {

@@ -44,7 +44,7 @@ TEST(CommandLine, StartsAtOnceWithOthersOnAFreshFolder) {
     }
 }
 
-TEST(CommandLine, EndsOnSigtermOrSigintAsANormalExitDoes) {
+TEST(CommandLine, EndsOnSigtermSigintOrSighupAsANormalExitDoes) {
     // Early, while the program starts; and late, when its window waits for the user.
     const QStringList editor{SourceFile("samples/site/index.html")};
     const QStringList wizard = QStringList{"--member", "TableWizard"} + editor;
@@ -52,7 +52,8 @@ TEST(CommandLine, EndsOnSigtermOrSigintAsANormalExitDoes) {
         int signal;
         int milliseconds;
         const QStringList& arguments;
-    } cases[] = {{SIGTERM, 0, editor}, {SIGINT, 0, editor}, {SIGTERM, 1500, editor}, {SIGINT, 1500, wizard}};
+    } cases[] = {{SIGTERM, 0, editor},   {SIGINT, 0, editor},    {SIGTERM, 1500, editor},
+                 {SIGINT, 1500, wizard}, {SIGHUP, 1500, editor}, {SIGHUP, 1500, wizard}};
     for (const auto& c : cases) {
         const TempFolder folder;
         ASSERT_TRUE(QDir().mkpath(folder.path("tmp")));

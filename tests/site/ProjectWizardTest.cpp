@@ -105,7 +105,9 @@ TEST_F(ProjectWizard, TakesTheListedTypesAndNamesWhatARecordCannotHold) {
                 {".old/~hxtemp.htm", ""},
                 {"images/site.HXP", ""},
                 {"a\\b.htm", ""},
-                {"Ω/c.htm", ""}});
+                {"Ω/c.htm", ""},
+                {"tab\tname.htm", ""},
+                {"two\nlines.htm", ""}});
     EXPECT_TRUE(run("ProjectWizard", [&](FormDriver& form) {
         goToLastPage(form, true);
         form.previous();
@@ -114,9 +116,11 @@ TEST_F(ProjectWizard, TakesTheListedTypesAndNamesWhatARecordCannotHold) {
         form.next();
         form.finish();
     }));
-    EXPECT_THAT(projectPaths(),
-                UnorderedElementsAre("index.htm", "logo.GIF", "images/a.gif", ".old/~hxtemp.htm"));
-    EXPECT_THAT(user.takeMessages(), ElementsAre(AllOf(Has("\"a\\b.htm\""), Has("\"Ω/c.htm\""))));
+    EXPECT_THAT(projectPaths(), UnorderedElementsAre("index.htm", "logo.GIF", "images/a.gif",
+                                                     ".old/~hxtemp.htm", "tab\tname.htm"));
+    // What publishing would refuse is left out, by the same rule.
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre(AllOf(Has("\"a\\b.htm\""), Has("\"Ω/c.htm\""), Has("\"two?lines.htm\""))));
     EXPECT_EQ(setting("SearchExtensions"), "*.htm;*.gif;*.hxp;*.txt");
 }
 

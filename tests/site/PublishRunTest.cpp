@@ -1,9 +1,11 @@
 #include "site/PublishRun.h"
+#include "platform/utility/Registry.h"
 #include "tests/site/SiteRig.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -159,19 +161,21 @@ TEST_F(PublishingRun, PublishesWhatTheHostsScanGivesInTheDocumentsOwnEncoding) {
 
 TEST_F(PublishingRun, RefusesToLeaveItsFoldersOrToWriteThroughALink) {
     const QString secret = folder.write("secret.htm", "secret");
-    writeFiles({{"a..b/ok.htm", "ok"}, {"hard/ok.htm", "hard"}, {"two\nlines.htm", ""}});
+    // A TAB breaks neither a copy nor a command, and the file is published as any other.
+    writeFiles({{"a..b/ok.htm", "ok"}, {"hard/ok.htm", "hard"}, {"two\nlines.htm", ""}, {"a\tb.gif", "tab"}});
     fs::create_symlink(secret.toStdString(), site("a..b/~hxtemp.html").toStdString());
     fs::create_hard_link(secret.toStdString(), site("hard/~hxtemp.html").toStdString());
     openProject({"../secret.htm", "a..b/../../secret.htm", secret, "C:/x.htm", "two\nlines.htm",
-                 "a..b/ok.htm", "hard/ok.htm"});
+                 "a..b/ok.htm", "hard/ok.htm", "a\tb.gif"});
 
     EXPECT_FALSE(publishLocally(out("www/")));
-    EXPECT_EQ(TreeOf(out()), (Tree{{"www/a..b/ok.htm", "ok"}, {"www/hard/ok.htm", "hard"}}));
+    EXPECT_EQ(TreeOf(out()),
+              (Tree{{"www/a..b/ok.htm", "ok"}, {"www/hard/ok.htm", "hard"}, {"www/a\tb.gif", "tab"}}));
     EXPECT_EQ(folder.read("secret.htm"), "secret");
     EXPECT_EQ(log().count("The file is refused"), 5);
-    EXPECT_THAT(log(),
-                AllOf(Has("\ntwo?lines.htm ()...\n"), Has("\n5/7 were NOT published successfully!\n")));
-    EXPECT_THAT(publishedPaths(), ElementsAre("a..b/ok.htm", "hard/ok.htm"));
+    EXPECT_THAT(log(), AllOf(Has("\ntwo?lines.htm ()...\n"), Has("\na\tb.gif (1 KB)...\n"),
+                             Has("\n5/8 were NOT published successfully!\n")));
+    EXPECT_THAT(publishedPaths(), ElementsAre("a..b/ok.htm", "hard/ok.htm", "a\tb.gif"));
 }
 
 TEST_F(PublishingRun, PublishesAFileNamedLikeAPublishingCopyAndWritesNoCopyOverAFileOfTheUsers) {
@@ -206,6 +210,33 @@ TEST_F(PublishingRun, PublishesAFileNamedLikeAPublishingCopyAndWritesNoCopyOverA
                 expected.insert(c.copies);
                 EXPECT_EQ(site, expected) << run << remotely;
             }
+        }
+}
+
+TEST_F(PublishingRun, WritesNoCopyOverAFileOfTheUsersHoweverItsRecordSpellsIt) {
+    // The user's sub/~hxtemp.html and a document beside it, whose publishing copy goes into that folder;
+    // "alias" is a link to it. A path that climbs is refused, but its file is still the user's.
+    QStringList spellings;
+    for (const QString& into :
+         {"sub/", "./sub/", "sub/./", "sub//", "SUB/", "alias/", "Alias/./", "other/../sub/"})
+        for (const QString& name : {"~hxtemp.html", "~HXTEMP.html"})
+            spellings << into + name;
+    for (const QString& spelling : std::as_const(spellings))
+        for (const QString& document : {"sub/a.htm", "alias/a.htm", "SUB//A.htm"}) {
+            fs::remove_all(site().chopped(1).toStdString());
+            fs::remove_all(out().chopped(1).toStdString());
+            writeFiles({{"sub/~hxtemp.html", "mine"}, {"sub/a.htm", "a"}, {"other/b.gif", "b"}});
+            fs::create_directory_symlink("sub", site("alias").toStdString());
+            openProject({spelling, document});
+            const bool climbs = spelling.contains(u"..");
+            EXPECT_EQ(publishLocally(out()), !climbs) << spelling << " " << document << "\n" << log();
+            EXPECT_EQ(folder.read("site/sub/~hxtemp.html"), QByteArray("mine"))
+                << spelling << " " << document;
+            EXPECT_EQ(QDir(site("sub")).entryList(QDir::Files), QStringList({"a.htm", "~hxtemp.html"}));
+            QByteArrayList arrived = TreeOf(out()).values();
+            std::ranges::sort(arrived);
+            const QByteArrayList expected = climbs ? QByteArrayList{"a"} : QByteArrayList{"a", "mine"};
+            EXPECT_EQ(arrived, expected) << spelling;
         }
 }
 
@@ -256,7 +287,10 @@ TEST_F(PublishingRun, NeverReplacesAFileOfTheProjectThoughItMayPublishIntoItsFol
 
 TEST_F(PublishingRun, PublishesOnceAFileThatTwoRecordsLeadTo) {
     writeFiles({{"A.htm", "A"}});
-    for (const QStringList& records : {QStringList{"A.htm", "a.htm"}, QStringList{"a.htm", "A.htm"}}) {
+    fs::create_directory_symlink(".", site("here").toStdString());
+    for (const QStringList& records :
+         {QStringList{"A.htm", "a.htm"}, QStringList{"a.htm", "A.htm"}, QStringList{"A.htm", "./A.htm"},
+          QStringList{"A.htm", "here/A.htm"}, QStringList{"A.htm", "HERE//a.htm"}}) {
         fs::remove_all(out().chopped(1).toStdString());
         openProject(records);
         EXPECT_TRUE(publishLocally(out()));
@@ -421,7 +455,10 @@ TEST_F(PublishingRun, SendsATreeByteForByteOverOneConnectionWithAndWithoutTls) {
                      {"images/deep/a.gif", EveryByte().repeated(900)},
                      {"images/deep/b.gif", ""},
                      {"é/index.htm", EveryByte()},
-                     {"é/€.htm", "\n"}};
+                     {"é/€.htm", "\n"},
+                     {"tab\there.htm", "\t"},
+                     {"a\tfolder/with\ttabs/x.gif", "x"},
+                     {"a\tfolder/y.gif", "y"}};
     openSite(files);
     const struct {
         FtpServer::Security security;
@@ -616,6 +653,38 @@ TEST_F(PublishingRun, StoresTheDateOfEachConfirmedFileWhileTheServerStalls) {
     EXPECT_FALSE(publishRemotely(24h));
     watcher.join();
     EXPECT_EQ(stored, QStringList(files.keys()).mid(0, 40));
+}
+
+TEST_F(PublishingRun, EndsAtASignalWithTheDatesOfTheFilesThatTheServerConfirmed) {
+    // The program publishes as a user's click on Finish starts it, until the server stalls on a file.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        const FtpServer server;
+        addServer(entryFor(server));
+        startOver(server);
+        openSite({{"a.gif", "a"}, {"b.gif", "b"}, {"stall.gif", "s"}, {"z.gif", "z"}},
+                 {.RemoteServer = "Main"});
+        const QString temporary = folder.path("tmp");
+        ASSERT_TRUE(QDir().mkpath(temporary));
+        std::map<QString, QString> variables = WindowWatch();
+        variables.insert({{"QT_QPA_PLATFORM", "offscreen"},
+                          {"HX_WATCH_CLICK", "frmPublishWiz/cmdFinish"},
+                          {"XDG_RUNTIME_DIR", ""},
+                          {"TMPDIR", temporary}});
+        const auto program = StartHexlume(
+            {"--member", "PublishWizard", "--config", ConfigFolder(), "--project", site("Site.hxp")},
+            variables);
+        ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(server.root() + "www/stall.gif"); }));
+        ASSERT_EQ(kill(static_cast<pid_t>(program->processId()), signal), 0);
+        QElapsedTimer waited;
+        waited.start();
+        const ProgramRun run = EndOf(*program);
+        EXPECT_EQ(run.status, 128 + signal) << run.errors.data();
+        // Well before the server would be given up for its silence.
+        EXPECT_LT(waited.elapsed(), 10'000);
+        EXPECT_THAT(server.commands("STOR"), Not(Contains("STOR z.gif")));
+        EXPECT_THAT(publishedPaths(), ElementsAre("a.gif", "b.gif"));
+        EXPECT_THAT(QDir(temporary).entryList({"hexlume-runtime-*"}, QDir::Dirs), IsEmpty());
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -122,11 +123,11 @@ TEST_F(PublishWizard, ListsSortsAndPublishesTheSelectedFiles) {
 }
 
 TEST_F(PublishWizard, TakesTheHostsOwnListAndItsDefaultFormat) {
-    writeFiles({{"sub/extra.htm", "a\r\n"}});
+    writeFiles({{"sub/extra.htm", "a\r\n"}, {"c.htm ", "c"}});
     openSite({{"a.htm", ""}, {"b.htm", ""}}, local(7, 1));
     ASSERT_TRUE(HostSettings::write("General", "SaveFormat", "1"));
     workspace().parameter =
-        QString("x|a.htm|sub\\extra.htm|gone.htm|a.htm|/etc/hosts|").replace(u'|', QChar::Null);
+        QString("x|a.htm|sub\\extra.htm|gone.htm|a.htm|/etc/hosts|c.htm |").replace(u'|', QChar::Null);
 
     run("PublishWizard", [&](FormDriver& form) {
         EXPECT_FALSE(form.isEnabled("chkOnlyModified"));
@@ -135,15 +136,64 @@ TEST_F(PublishWizard, TakesTheHostsOwnListAndItsDefaultFormat) {
         EXPECT_THAT(user.takeMessages(),
                     ElementsAre("Publishing errors have occurred.  Please see the publishing "
                                 "log for more information."));
-        EXPECT_EQ(Names(form), "/etc/hosts a.htm sub/extra.htm");
+        EXPECT_EQ(Names(form), "/etc/hosts a.htm c.htm sub/extra.htm");
         EXPECT_EQ(project().header().PublishFormat, 0);
         hostCalls.clear();
         form.finish();
         EXPECT_FALSE(form.isOpen() || hostCalls.contains("Plugin_CopyFile"));
     });
-    EXPECT_EQ(TreeOf(out()), (Tree{{"a.htm", ""}, {"sub/extra.htm", "a\n"}}));
+    EXPECT_EQ(TreeOf(out()), (Tree{{"a.htm", ""}, {"c.htm", "c"}, {"sub/extra.htm", "a\n"}}));
     EXPECT_THAT(publishedPaths(), ElementsAre("a.htm"));
     EXPECT_EQ(project().header().OnlyModified, 1);
+}
+
+TEST_F(PublishWizard, MovesTheListsBarOnlyForTheRecordsThatThereAre) {
+    const struct {
+        QStringList records;
+        int bar;
+    } cases[] = {{{}, 0}, {{"a.htm"}, 100}, {{"gone.htm", "a.htm"}, 100}};
+    writeFiles({{"a.htm", ""}});
+    for (const auto& c : cases) {
+        openProject(c.records, local());
+        run("PublishWizard", [&](FormDriver& form) {
+            form.next();
+            EXPECT_EQ(form.find<QProgressBar>("pbProgress1")->value(), c.bar) << c.records.join(u' ');
+            EXPECT_EQ(form.text("Label1(2)"), "Complete");
+            form.click("cmdCancel");
+        });
+    }
+}
+
+TEST_F(PublishWizard, ShowsTheWholeNameOrDateWhereTheListHasRoomBesideIt) {
+    const QString name = "a-long-folder-name/with-a-long-file-name.gif";
+    writeFiles({{name, "x"}});
+    openProject({name}, local());
+    run("PublishWizard", [&](FormDriver& form) {
+        form.next();
+        auto* list = form.find<QTreeView>("lvwFiles");
+        list->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        // The cell's text as far as it reaches, with the columns so wide.
+        const auto shown = [&](const std::array<int, 4>& widths, int column) {
+            for (int at = 0; at < 4; ++at)
+                list->setColumnWidth(at, widths[at]);
+            const QModelIndex cell = list->model()->index(0, column);
+            const int reach = list->fontMetrics().horizontalAdvance(cell.data().toString()) + 4;
+            QRect strip = list->visualRect(cell);
+            strip.setWidth(reach);
+            return list->viewport()->grab(strip).toImage();
+        };
+        // Narrow, with room in the right-aligned size beside it, or beyond the last column; and wide.
+        EXPECT_EQ(shown({40, 400, 0, 0}, 0), shown({440, 0, 0, 0}, 0));
+        EXPECT_EQ(shown({40, 40, 40, 30}, 3), shown({40, 40, 40, 400}, 3));
+        // The strip does show the text, beyond the column.
+        const QImage spilt = shown({40, 40, 40, 30}, 3);
+        bool inked = false;
+        for (int x = 40; x < spilt.width(); ++x)
+            for (int y = 0; y < spilt.height(); ++y)
+                inked = inked || spilt.pixel(x, y) != spilt.pixel(spilt.width() - 1, 0);
+        EXPECT_TRUE(inked);
+        form.click("cmdCancel");
+    });
 }
 
 TEST_F(PublishWizard, PublishesNothingWithoutADestinationOrAProjectFile) {

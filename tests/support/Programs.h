@@ -48,6 +48,13 @@ ProgramRun RunHexlume(const QStringList& arguments, const std::map<QString, QStr
 /// The same, for a run that goes on while the caller does something else.
 std::unique_ptr<QProcess> StartHexlume(const QStringList& arguments,
                                        const std::map<QString, QString>& variables = {});
+/// For the variables of `StartHexlume`: the module that, preloaded, clicks what HX_WATCH_CLICK names and
+/// notes each window shown. A sanitized program takes it after its own runtime.
+inline std::map<QString, QString> WindowWatch() {
+    return {{"LD_PRELOAD", QCoreApplication::applicationDirPath() + "/../lib/libWindowWatch.so"},
+            {"ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0"}};
+}
+
 /// Waits for the program to end.
 ProgramRun EndOf(QProcess& program);
 
