@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
 
@@ -186,6 +187,38 @@ TEST_F(Editor, KeepsEachLinesOwnEndAndSaysOnceHowNewLinesEnd) {
     }
     EXPECT_THAT(messages, ElementsAre("The lines of mixed.txt end in different ways; each keeps its own, and "
                                       "the new ones end with CR LF."));
+}
+
+TEST_F(Editor, KeepsEachLinesOwnEndAfterTwoEditsACompressAndAnUndo) {
+    QByteArray original;
+    for (int line = 1; line <= 10; ++line)
+        original += "  <p>" + QByteArray::number(line) + "</p>" +
+                    (line % 3 == 1   ? "\r\n"
+                     : line % 3 == 2 ? "\n"
+                                     : "\r");
+    ASSERT_TRUE(workspace().openDocument(folder.write("mixed.html", original)));
+    open();
+    for (const int line : {1, 8}) {
+        const QTextBlock block = textBox()->document()->findBlockByNumber(line);
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + block.length() - 1);
+        textBox()->setTextCursor(cursor);
+        QTest::keyClicks(textBox(), "x");
+    }
+    QByteArray edited = original;
+    edited.replace("2</p>\n", "2</p>x\n").replace("9</p>\r", "9</p>x\r");
+    user.willAnswer(QMessageBox::Yes);
+    driver().find<QAction>("Compress")->trigger();
+    user.takeMessages();
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_NE(folder.read("mixed.html"), edited);
+    driver().press(Qt::Key_Z, Qt::ControlModifier);
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("mixed.html"), edited);
+    driver().press(Qt::Key_Z, Qt::ControlModifier);
+    driver().press(Qt::Key_Z, Qt::ControlModifier);
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("mixed.html"), original);
 }
 
 /// A document as the user sees it: lines, each with its own end, the last one with none.
