@@ -119,7 +119,11 @@ void Document::matchLineEnds(QStringView before, qsizetype start, qsizetype end,
     const auto ends = [&](const std::vector<QStringView>& lines) {
         return std::ssize(lines) - (lastHasEnd ? 0 : 1);
     };
-    const std::vector<qsizetype> matches = MatchLines(old, now);
+    std::vector<qsizetype> matches = MatchLines(old, now);
+    // The last lines end with the same line end, the text after the change, unless a line was found
+    // elsewhere.
+    if (matches.back() < 0 && std::ranges::find(matches, std::ssize(old) - 1) == matches.end())
+        matches.back() = std::ssize(old) - 1;
     std::vector<LineEndKind> kinds;
     kinds.reserve(static_cast<size_t>(ends(now)));
     for (qsizetype line = 0; line < ends(now); ++line) {

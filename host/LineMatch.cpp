@@ -43,8 +43,11 @@ private:
 
         const std::vector<std::pair<qsizetype, qsizetype>> anchors = uniqueInOrder(before, after);
         if (anchors.empty()) {
-            for (qsizetype line = 0; line < std::min(before.size(), after.size()); ++line)
-                match(before.begin + line, after.begin + line);
+            // As many lines as before: each was changed in place. Otherwise lines were parted or joined,
+            // and none of them is one that was there.
+            if (before.size() == after.size())
+                for (qsizetype line = 0; line < before.size(); ++line)
+                    match(before.begin + line, after.begin + line);
             return;
         }
         Range restBefore = before;
