@@ -11,8 +11,8 @@ struct Selection {
 
 /// An open document. Its lines end with CR LF here, whatever they end with in its file. Unchanged, it is
 /// saved as the very bytes that were read, a wide file that was cut short with the bytes that were left over.
-/// Where lines end in different ways, each line keeps its own line end while the text around it stays, and
-/// new lines end as most lines of the file did.
+/// Where lines end in different ways, the line end is part of each line: a line that is still there keeps
+/// its own however the text changes, and new lines end as most lines of the file did.
 class Document {
 public:
     /// A new, empty document, to be saved under the suggested name.
