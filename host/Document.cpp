@@ -97,6 +97,8 @@ void Document::restoreLineEnds() {
     for (auto earlier = m_remembered.rbegin(); earlier != m_remembered.rend(); ++earlier)
         if (same(earlier->size, earlier->hash)) {
             m_ownLineEnds = earlier->lineEnds;
+            if (m_newLineEnds == Notice::Due && !earlier->hadNewLines)
+                m_newLineEnds = Notice::None;
             return;
         }
 }
@@ -215,7 +217,7 @@ void Document::replace(Selection replaced, QStringView text) {
 void Document::rememberLineEnds() {
     if (m_ownLineEnds.empty())
         return;
-    const Remembered now{m_text.size(), qHash(m_text), m_ownLineEnds};
+    const Remembered now{m_text.size(), qHash(m_text), m_ownLineEnds, m_newLineEnds != Notice::None};
     std::erase_if(m_remembered, [&](const Remembered& earlier) {
         return earlier.size == now.size && earlier.hash == now.hash;
     });

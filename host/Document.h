@@ -93,6 +93,7 @@ private:
         qsizetype size;
         size_t hash;
         std::vector<LineEndKind> lineEnds;
+        bool hadNewLines;  // of the usual line end, which the user has been told of or is to be
     };
     static constexpr size_t RememberedTexts = 100;  // as many steps back as an undo is likely to take
     std::vector<Remembered> m_remembered;           // the latest last

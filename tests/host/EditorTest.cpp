@@ -221,6 +221,24 @@ TEST_F(Editor, KeepsEachLinesOwnEndAfterTwoEditsACompressAndAnUndo) {
     EXPECT_EQ(folder.read("mixed.html"), original);
 }
 
+TEST_F(Editor, SaysHowNewLinesEndOnlyWhenANewLineIsSaved) {
+    ASSERT_TRUE(workspace().openDocument(folder.write("mixed.html", "a\r\nb\nc\r")));
+    open();
+    textBox()->moveCursor(QTextCursor::Start);
+    textBox()->moveCursor(QTextCursor::Down);
+    textBox()->moveCursor(QTextCursor::EndOfLine);
+    QTest::keyClicks(textBox(), "z");
+    textBox()->moveCursor(QTextCursor::Start);
+    textBox()->moveCursor(QTextCursor::EndOfLine);
+    QTest::keyClick(textBox(), Qt::Key_Return);
+    QTest::keyClicks(textBox(), "new");
+    driver().press(Qt::Key_Z, Qt::ControlModifier);
+    driver().press(Qt::Key_Z, Qt::ControlModifier);
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("mixed.html"), "a\r\nbz\nc\r");
+    EXPECT_THAT(user.takeMessages(), testing::IsEmpty());
+}
+
 /// A document as the user sees it: lines, each with its own end, the last one with none.
 struct Line {
     QString text;
