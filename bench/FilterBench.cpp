@@ -2,6 +2,7 @@
 #include "filters/BeautifiedHtml.h"
 #include "filters/CompressedHtml.h"
 #include "filters/RtfScanner.h"
+#include "host/Document.h"
 #include "host/SpecialCharacters.h"
 #include "platform/utility/Files.h"
 #include "platform/utility/Text.h"
@@ -73,6 +74,32 @@ void Convert(const QString& rtf) {
     benchmark::DoNotOptimize(RtfToHtml(
         rtf, {.translate = TranslateSpecialCharacter, .mayContinue = [](const QString&) { return true; }}));
 }
+
+/// The page read into a document, with its lines ending in turn in CR LF, LF and CR or all in LF, and the
+/// filter's text handed back to it whole, as a member does: where lines end in different ways, each line
+/// is matched to its old one.
+template <QString (*filter)(const QString&), bool mixed>
+void HandBack(const QString& page) {
+    static const TempFolder folder;
+    static QHash<qsizetype, QString> files;
+    QString& path = files[page.size()];
+    if (path.isEmpty()) {
+        static const QString ends[] = {CrLf, "\n", "\r"};
+        QString text;
+        qsizetype line = 0;
+        for (const QStringView each : QStringView(page).split(CrLf))
+            text += each.toString() + (mixed ? ends[line++ % std::size(ends)] : QString("\n"));
+        path = folder.write(QString("page%1.html").arg(page.size()), text.toUtf8());
+    }
+    Document document = *Document::open(path);
+    document.setText(filter(document.text()));
+    benchmark::DoNotOptimize(document.bytes());
+}
+QString Beautified(const QString& page) {
+    static const auto tags = TagDefinitions::load(SourceFile("host/data/config/syntax.dat"));
+    return BeautifyHtml(page, *tags).value_or(QString());
+}
+QString Compressed(const QString& page) { return CompressHtml(page).value_or(QString()); }
 
 Timed Run(Filter filter, const Input& input, qsizetype size = FullSize) {
     return [=](benchmark::State& state) {
@@ -190,7 +217,18 @@ const Ratio speeds[] = {
     {"Filters: RTF to HTML / simplified, 8 MB", 8, Run(Convert, Letter), Run(Simplify, Letter)},
 };
 
+const Ratio handedBack[] = {
+    {"Filters: Beautify handed back to a document, mixed line ends / LF only, 8 MB", 4,
+     Run(HandBack<Beautified, true>, Page), Run(HandBack<Beautified, false>, Page)},
+    {"Filters: Compress handed back to a document, mixed line ends / LF only, 8 MB", 4,
+     Run(HandBack<Compressed, true>, Page), Run(HandBack<Compressed, false>, Page)},
+};
+
 const Ratio growth[] = {
+    TenTimes("the page handed back to a document with mixed line ends, Beautify", HandBack<Beautified, true>,
+             Page),
+    TenTimes("the page handed back to a document with mixed line ends, Compress", HandBack<Compressed, true>,
+             Page),
     TenTimes("the page, Compress", Compress, Page),
     TenTimes("the page, Beautify", Beautify, Page),
     TenTimes("the letter, RTF to HTML", Convert, Letter),

@@ -11,8 +11,8 @@ struct Selection {
 
 /// An open document. Its lines end with CR LF here, whatever they end with in its file. Unchanged, it is
 /// saved as the very bytes that were read, a wide file that was cut short with the bytes that were left over.
-/// Where lines end in different ways, each line keeps its own line end while the text around it stays, and
-/// new lines end as most lines of the file did.
+/// Where lines end in different ways, the line end is part of each line: a line that is still there keeps
+/// its own however the text changes, and new lines end as most lines of the file did.
 class Document {
 public:
     /// A new, empty document, to be saved under the suggested name.
@@ -44,6 +44,12 @@ public:
     QString selectedText() const { return m_text.sliced(m_selection.start, m_selection.length); }
     /// Leaves the caret after the new text.
     void replaceSelection(const QString& text);
+    /// What an editor changed; leaves the selection as it is. Each line that is still there keeps its line
+    /// end.
+    void replace(Selection replaced, QStringView text);
+    /// Keeps each line's end for the text as it is now, to be given back when a change brings that very
+    /// text back, as an undo does; a member's change keeps them by itself.
+    void rememberLineEnds();
 
     /// With the line ends and the encoding that it was opened with.
     QByteArray bytes() const;
@@ -59,13 +65,17 @@ public:
     QString changeOfForm(const QString& name) const;
 
 private:
-    /// Where lines end in different ways: keeps the kinds of the first and the last line ends, and gives
-    /// those added between them the usual one.
-    void spliceLineEnds(qsizetype keptBefore, qsizetype keptAfter, qsizetype added);
+    /// The text becomes `after`, which is the same as it up to `start`, and from `end` on as `after` is
+    /// from `afterEnd` on; neither cuts a CR LF apart.
+    void changeText(qsizetype start, qsizetype end, QString after, qsizetype afterEnd);
+    /// Where lines end in different ways: the lines that the change touches are matched to those that
+    /// it leaves, and each one that is still there keeps its line end; a new one takes the usual one.
+    void matchLineEnds(QStringView before, qsizetype start, qsizetype end, QStringView after,
+                       qsizetype afterEnd);
 
-    /// Where lines end in different ways and the text is again the one that was read, as after an undo: gives
-    /// each line the line end that it had in the file.
-    void restoreReadLineEnds();
+    /// Where lines end in different ways and the text is again one that was read or remembered, as after an
+    /// undo: gives each line the line end that it had then.
+    void restoreLineEnds();
 
     enum class Notice : char { None, Due, Given };
 
@@ -79,6 +89,14 @@ private:
     std::vector<LineEndKind> m_readLineEnds;  // m_ownLineEnds as the file had them
     size_t m_readHash = 0;                    // of the text that was read, where m_readLineEnds is not empty
     qsizetype m_readSize = 0;
+    struct Remembered {
+        qsizetype size;
+        size_t hash;
+        std::vector<LineEndKind> lineEnds;
+        bool hadNewLines;  // of the usual line end, which the user has been told of or is to be
+    };
+    static constexpr size_t RememberedTexts = 100;  // as many steps back as an undo is likely to take
+    std::vector<Remembered> m_remembered;           // the latest last
     QByteArray m_tail;
     Encoding m_encoding = Encoding::Utf8;
     quint64 m_revision = 0;

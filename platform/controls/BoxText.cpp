@@ -8,37 +8,58 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
 constexpr char16_t EndBlocks[] = {QChar::ParagraphSeparator, u'\uFDD0', u'\uFDD1'};
-constexpr char StandInsProperty[] = "standIns";  // on the box's QTextDocument, one for each of EndBlocks
+// On the box's QTextDocument: the characters that the box shows in place of others, and those others, each
+// at the same place in its list.
+constexpr char ShownProperty[] = "standIns";
+constexpr char StandsForProperty[] = "standInsFor";
 
-std::optional<qsizetype> EndBlockIndex(QChar character) {
-    const auto* found = std::ranges::find(EndBlocks, character.unicode());
-    return found == std::end(EndBlocks) ? std::nullopt : std::optional(found - std::begin(EndBlocks));
+bool EndsBlock(QChar character) {
+    return std::ranges::find(EndBlocks, character.unicode()) != std::end(EndBlocks);
 }
 
-/// Characters that no text exchanges come first: the other noncharacters of Arabic Presentation Forms-A,
-/// then the private use area from its top down. A stand-in stays the same for as long as the texts allow, so
-/// that what the box can undo is read back alike.
-QString StandIns(QPlainTextEdit* box, QStringView text) {
-    QString standIns = box->document()->property(StandInsProperty).toString();
-    const auto unused = [&](QChar character) { return !text.contains(character); };
-    if (standIns.size() == std::ssize(EndBlocks) && std::ranges::all_of(standIns, unused))
-        return standIns;
-    standIns.clear();
-    const auto take = [&](char16_t first, char16_t last, int step) {
-        for (int code = first; standIns.size() < std::ssize(EndBlocks) && code != last + step; code += step)
-            if (unused(QChar(char16_t(code))))
-                standIns += QChar(char16_t(code));
-    };
-    take(u'\uFDD2', u'\uFDEF', 1);
-    take(u'\uF8FE', u'\uE000', -1);
-    box->document()->setProperty(StandInsProperty, standIns);
-    return standIns;
-}
+/// Which character the box shows for which. An entry is never changed or taken away, so that what the box
+/// can undo is read back alike; a stand-in that is itself in a text is given one of its own.
+struct StandIns {
+    QString shown;
+    QString standsFor;
+
+    static StandIns of(const QPlainTextEdit* box) {
+        return {box->document()->property(ShownProperty).toString(),
+                box->document()->property(StandsForProperty).toString()};
+    }
+    void keep(QPlainTextEdit* box) const {
+        box->document()->setProperty(ShownProperty, shown);
+        box->document()->setProperty(StandsForProperty, standsFor);
+    }
+
+    /// Whether the character cannot be shown as itself.
+    bool needsOne(QChar character) const { return EndsBlock(character) || shown.contains(character); }
+
+    /// Characters that no text exchanges come first: the other noncharacters of Arabic Presentation Forms-A,
+    /// then the private use area from its top down; none that the box or the text holds.
+    void add(QChar character, QStringView text, QStringView held) {
+        const auto unused = [&](char16_t code) {
+            const QChar candidate(code);
+            return !shown.contains(candidate) && !standsFor.contains(candidate) &&
+                   !text.contains(candidate) && !held.contains(candidate);
+        };
+        const auto take = [&](char16_t first, char16_t last, int step) {
+            for (int code = first; code != last + step; code += step)
+                if (unused(char16_t(code))) {
+                    shown += QChar(char16_t(code));
+                    standsFor += character;
+                    return true;
+                }
+            return false;
+        };
+        if (!take(u'\uFDD2', u'\uFDEF', 1))
+            take(u'\uF8FE', u'\uE000', -1);
+    }
+};
 
 class LineEndTyping : public QObject {
 public:
@@ -58,16 +79,17 @@ protected:
 
 QString ToBoxText(QPlainTextEdit* box, QStringView text) {
     QString shown = WithLineEnds(text, u"\n");
-    const QString standIns = box->document()->property(StandInsProperty).toString();
-    const auto special = [&](QChar character) {
-        return EndBlockIndex(character) || standIns.contains(character);
-    };
-    if (std::ranges::none_of(shown, special))
+    StandIns standIns = StandIns::of(box);
+    if (std::ranges::none_of(shown, [&](QChar character) { return standIns.needsOne(character); }))
         return shown;
-    const QString chosen = StandIns(box, shown);
+    const QString held = box->document()->toRawText();
+    for (const QChar character : QString(shown))
+        if (standIns.needsOne(character) && !standIns.standsFor.contains(character))
+            standIns.add(character, shown, held);
+    standIns.keep(box);
     for (QChar& character : shown)
-        if (const auto index = EndBlockIndex(character); index && *index < chosen.size())
-            character = chosen[*index];
+        if (const qsizetype index = standIns.standsFor.indexOf(character); index >= 0)
+            character = standIns.shown[index];
     return shown;
 }
 
@@ -77,12 +99,13 @@ QString FromBoxText(const QPlainTextEdit* box, QStringView lineEnd) {
 }
 
 QString FromBoxText(const QPlainTextEdit* box, QString text, QStringView lineEnd) {
-    const QString standIns = box->document()->property(StandInsProperty).toString();
+    const StandIns standIns = StandIns::of(box);
     for (QChar& character : text) {
         if (character == QChar::ParagraphSeparator)
             character = u'\n';
-        else if (const qsizetype index = standIns.isEmpty() ? -1 : standIns.indexOf(character); index >= 0)
-            character = EndBlocks[index];
+        else if (const qsizetype index = standIns.shown.isEmpty() ? -1 : standIns.shown.indexOf(character);
+                 index >= 0)
+            character = standIns.standsFor[index];
     }
     return WithLineEnds(text, lineEnd);
 }

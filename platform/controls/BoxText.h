@@ -5,7 +5,8 @@
 
 // A text box keeps each line as a block of its own, and takes U+2029 and the two characters that it uses for
 // frames (U+FDD0, U+FDD1) for the end of a block. Where a text holds them, each is shown by a character that
-// the text lacks, and turned back on reading; so that only CR, LF and CR LF end a line.
+// the text lacks, and turned back on reading; so that only CR, LF and CR LF end a line. A text that holds one
+// of those stand-ins has it shown by another, so that whatever a box is given, it gives back.
 
 /// The text as the box is to hold it, with its lines ending in LF; for a caller that inserts it itself, so
 /// that the change can be undone.

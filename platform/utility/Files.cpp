@@ -39,12 +39,29 @@ Result<QString> ReadTextFile(const QString& path) {
     return DecodeText(*bytes).text;
 }
 
+namespace {
+
+/// A disk that fills up part of the way takes the first bytes and gives no reason; only the write that
+/// follows is refused with the system's own ("No space left on device"), so the rest is written until then,
+/// unbuffered, as a buffer's flush would lose that reason.
+bool WriteAll(QFileDevice& file, QByteArrayView bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+}  // namespace
+
 Status WriteFile(const QString& path, QByteArrayView bytes, Readers readers) {
     QSaveFile file(path);
     const bool written =
-        file.open(QIODevice::WriteOnly) &&
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
         (readers == Readers::Anyone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
-        file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() && file.commit();
+        WriteAll(file, bytes) && file.flush() && file.commit();
     if (!written)
         return WriteFailure(path, file.errorString());
     return {};

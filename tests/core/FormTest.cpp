@@ -144,6 +144,33 @@ TEST(MemoBox, EndsALineOnlyAtCrAndLf) {
     }
 }
 
+TEST(MemoBox, GivesBackEveryTextAsItWasPutInAndPasted) {
+    // The characters that end a block, those that stand in for them, and one of neither; every text of up
+    // to two of them, pasted after every other, as a box that already shows stand-ins is given more.
+    using namespace Qt::StringLiterals;
+    const QString characters = u"\u2029\uFDD0\uFDD1\uFDD2\uFDD3\uF8FEa"_s;
+    QStringList texts{""};
+    for (const QChar first : characters) {
+        texts << first;
+        for (const QChar second : characters)
+            texts << QString(first) + second;
+    }
+    for (const QString& held : texts)
+        for (const QString& pasted : texts) {
+            const std::unique_ptr<QPlainTextEdit> fresh(MemoBox("txtData"));
+            SetMemoText(fresh.get(), held);
+            QGuiApplication::clipboard()->setText(pasted);
+            fresh->moveCursor(QTextCursor::End);
+            fresh->paste();
+            ASSERT_EQ(MemoText(fresh.get()), held + pasted) << held << " + " << pasted;
+            fresh->selectAll();
+            fresh->copy();
+            ASSERT_EQ(QGuiApplication::clipboard()->text(), held + pasted) << held << " + " << pasted;
+            fresh->undo();
+            ASSERT_EQ(MemoText(fresh.get()), held) << held << " + " << pasted;
+        }
+}
+
 class WizardFrame : public MemberTest {
 protected:
     QStringList show(const Script& script) {

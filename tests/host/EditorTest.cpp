@@ -1,4 +1,5 @@
 #include "host/MemberIds.h"
+#include "host/window/DocumentEditor.h"
 #include "host/window/EditorWindow.h"
 #include "platform/utility/Files.h"
 #include "platform/utility/Registry.h"
@@ -13,9 +14,12 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <map>
+#include <random>
 
 namespace {
 
@@ -229,6 +233,166 @@ TEST_F(Editor, KeepsEachLinesOwnEndAndSaysOnceHowNewLinesEnd) {
     }
     EXPECT_THAT(messages, ElementsAre("The lines of mixed.txt end in different ways; each keeps its own, and "
                                       "the new ones end with CR LF."));
+}
+
+TEST_F(Editor, KeepsEachLinesOwnEndAfterTwoEditsACompressAndAnUndo) {
+    QByteArray original;
+    for (int line = 1; line <= 10; ++line)
+        original += "  <p>" + QByteArray::number(line) + "</p>" +
+                    (line % 3 == 1   ? "\r\n"
+                     : line % 3 == 2 ? "\n"
+                                     : "\r");
+    ASSERT_TRUE(workspace().openDocument(folder.write("mixed.html", original)));
+    open();
+    for (const int line : {1, 8}) {
+        const QTextBlock block = textBox()->document()->findBlockByNumber(line);
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + block.length() - 1);
+        textBox()->setTextCursor(cursor);
+        QTest::keyClicks(textBox(), "x");
+    }
+    QByteArray edited = original;
+    edited.replace("2</p>\n", "2</p>x\n").replace("9</p>\r", "9</p>x\r");
+    user.willAnswer(QMessageBox::Yes);
+    driver().find<QAction>("Compress")->trigger();
+    user.takeMessages();
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_NE(folder.read("mixed.html"), edited);
+    driver().press(Qt::Key_Z, Qt::ControlModifier);
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("mixed.html"), edited);
+    driver().press(Qt::Key_Z, Qt::ControlModifier);
+    driver().press(Qt::Key_Z, Qt::ControlModifier);
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("mixed.html"), original);
+}
+
+TEST_F(Editor, SaysHowNewLinesEndOnlyWhenANewLineIsSaved) {
+    ASSERT_TRUE(workspace().openDocument(folder.write("mixed.html", "a\r\nb\nc\r")));
+    open();
+    textBox()->moveCursor(QTextCursor::Start);
+    textBox()->moveCursor(QTextCursor::Down);
+    textBox()->moveCursor(QTextCursor::EndOfLine);
+    QTest::keyClicks(textBox(), "z");
+    textBox()->moveCursor(QTextCursor::Start);
+    textBox()->moveCursor(QTextCursor::EndOfLine);
+    QTest::keyClick(textBox(), Qt::Key_Return);
+    QTest::keyClicks(textBox(), "new");
+    driver().press(Qt::Key_Z, Qt::ControlModifier);
+    driver().press(Qt::Key_Z, Qt::ControlModifier);
+    driver().press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("mixed.html"), "a\r\nbz\nc\r");
+    EXPECT_THAT(user.takeMessages(), testing::IsEmpty());
+}
+
+/// A document as the user sees it: lines, each with its own end, the last one with none.
+struct Line {
+    QString text;
+    QString end;
+};
+
+QByteArray Bytes(const std::vector<Line>& lines) {
+    QString text;
+    for (const Line& line : lines)
+        text += line.text + line.end;
+    return text.toUtf8();
+}
+
+TEST_F(Editor, KeepsEachLinesOwnEndThroughEveryEditUndoFilterAndReplacement) {
+    // Against a model of lines with their own ends: typing at the end of a line, a new line after it,
+    // deleting a line (lines alike among them) either way that a user selects it, an undo, and a member
+    // that hands back the whole text, as a filter does or through a selection that holds it all.
+    enum Step { Type, NewLine, DeleteFromStart, DeleteFromEnd, Undo, Filter, ReplaceAll };
+    const QString texts[] = {"a", "a", "<pre>  x", "", "b"};
+    const QStringList mixes[] = {{"\r\n", "\n", "\r"}, {"\n", "\n", "\r"}, {"\r", "\r\n"}, {"\n"}};
+    std::mt19937 random(29);
+    const auto any = [&](auto size) { return static_cast<qsizetype>(random() % static_cast<size_t>(size)); };
+    int file = 0;
+    for (const QStringList& ends : mixes)
+        for (int round = 0; round < 3; ++round, ++file) {
+            std::vector<Line> lines;
+            std::map<QString, int> counts;
+            for (int line = 0; line < 12; ++line) {
+                Line made{texts[any(std::size(texts))], ends[any(ends.size())]};
+                if (made.text.isEmpty() && !lines.empty() && lines.back().end == "\r" && made.end == "\n")
+                    made.end = "\r";  // a lone CR and the LF of an empty line would make one CR LF
+                ++counts[made.end];
+                lines.push_back(made);
+            }
+            lines.push_back({"", ""});
+            const QString usual = counts["\r\n"] >= counts["\n"] && counts["\r\n"] >= counts["\r"] ? "\r\n"
+                                  : counts["\n"] >= counts["\r"]                                   ? "\n"
+                                                                                                   : "\r";
+            const QString name = QString("mixed%1.html").arg(file);
+            ASSERT_TRUE(workspace().openDocument(folder.write(name, Bytes(lines))));
+            open();
+            auto* box = static_cast<DocumentEditor*>(textBox());
+            Document& document = box->source();
+            std::map<int, std::vector<Line>> undoable{{box->document()->availableUndoSteps(), lines}};
+            const auto block = [&](qsizetype line) { return box->document()->findBlockByNumber(int(line)); };
+            int changed = 0;
+            for (int step = 0; step < 40; ++step) {
+                const auto kind = static_cast<Step>(any(ReplaceAll + 1));
+                const qsizetype line = any(lines.size() - 1);  // one with a line end
+                QTextCursor cursor(box->document());
+                switch (kind) {
+                case Type:
+                    cursor.setPosition(block(line).position() + block(line).length() - 1);
+                    cursor.insertText("z");
+                    lines[size_t(line)].text += "z";
+                    break;
+                case NewLine:
+                    cursor.setPosition(block(line).position() + block(line).length() - 1);
+                    cursor.insertText("\nn");
+                    lines.insert(lines.begin() + line + 1, Line{"n", usual});
+                    break;
+                case DeleteFromStart:
+                case DeleteFromEnd:
+                    if (kind == DeleteFromEnd && line > 0) {
+                        cursor.setPosition(block(line).position() - 1);
+                        cursor.setPosition(block(line + 1).position() - 1, QTextCursor::KeepAnchor);
+                    } else {
+                        cursor.setPosition(block(line).position());
+                        cursor.setPosition(block(line + 1).position(), QTextCursor::KeepAnchor);
+                    }
+                    cursor.removeSelectedText();
+                    lines.erase(lines.begin() + line);
+                    break;
+                case Undo:
+                    if (box->document()->availableUndoSteps() == 0)
+                        continue;
+                    box->undo();
+                    lines = undoable.at(box->document()->availableUndoSteps());
+                    break;
+                case Filter:
+                case ReplaceAll: {
+                    // Every third line changed in place, to a text of its own, the others as they were.
+                    for (size_t each = size_t(step % 3); each + 1 < lines.size(); each += 3)
+                        lines[each].text = QString("<p>%1</p>").arg(++changed);
+                    QString text;
+                    for (const Line& kept : lines)
+                        text += kept.text + (kept.end.isEmpty() ? "" : CrLf);
+                    box->store();
+                    if (kind == Filter) {
+                        document.setText(text);
+                    } else {
+                        document.select({0, document.text().size()});
+                        document.replaceSelection(text);
+                    }
+                    box->refresh();
+                    break;
+                }
+                }
+                undoable[box->document()->availableUndoSteps()] = lines;
+                box->store();  // as a save does
+                ASSERT_EQ(document.bytes(), Bytes(lines)) << name << " step " << step << " " << kind;
+            }
+            driver().press(Qt::Key_S, Qt::ControlModifier);
+            EXPECT_EQ(folder.read(name), Bytes(lines)) << name;
+            user.takeMessages();
+            window.reset();
+            workspace().closeDocument(&document);
+        }
 }
 
 TEST_F(Editor, AsksBeforeUnsavedTextIsDropped) {

@@ -3,7 +3,10 @@
 #include "platform/utility/Registry.h"
 #include "tests/support/MemberRig.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
 #include <QStringEncoder>
 #include <QUrl>
 
@@ -73,6 +76,67 @@ TEST_F(HostState, ADocumentKeepsItsLineEndsAndEncodingAndDropsNoCharacter) {
             }
             EXPECT_EQ(notices, mixed ? 1 : 0) << name << whole;
         }
+    }
+}
+
+TEST_F(HostState, EachLineThatAFilterLeavesKeepsItsOwnEnd) {
+    // The lines inside PRE, TEXTAREA and SCRIPT are left as they are, blank ones and a lone CR among them.
+    const QByteArray page =
+        "<html>\r\n<body>\n<p>  one  </p>\r\n<pre>\r\n  a\n\n  b\r\r  c\r\n</pre>\n"
+        "<textarea>\r\n t1\n t2\r\n</textarea>\r\n<script>\nvar x;\r\nvar y;\n</script>\r\n"
+        "</body>\n</html>\r\n";
+    const QByteArray kept[] = {"\n  a\n\n  b\r\r  c\r\n</pre>", "\n t1\n t2\r\n</textarea>",
+                               "\nvar x;\r\nvar y;\n</script>"};
+    for (const QString member : {"Compress", "Beautify"}) {
+        ASSERT_TRUE(workspace().openDocument(folder.write(member + ".html", page)));
+        if (member == "Compress")
+            user.willAnswer(QMessageBox::Yes);
+        run(member);
+        user.takeMessages();
+        const QByteArray saved = workspace().current()->bytes();
+        EXPECT_NE(saved, page) << member;
+        for (const QByteArray& lines : kept)
+            EXPECT_TRUE(saved.contains(lines)) << member << " " << lines.toStdString() << "\n"
+                                               << saved.toStdString();
+    }
+}
+
+TEST_F(HostState, APictureEditedAtItsStartAndEndKeepsEveryOtherByte) {
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 13, y * 10, 13, 10 * x + y));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    for (const bool whole : {false, true}) {
+        Document document = *Document::open(folder.write("picture.png", png));
+        if (whole) {
+            document.setText("x" + document.text() + "y");
+        } else {
+            document.select({0, 0});
+            document.replaceSelection("x");
+            document.select({document.text().size(), 0});
+            document.replaceSelection("y");
+        }
+        EXPECT_EQ(document.bytes(), "x" + png + "y") << whole;
+    }
+}
+
+TEST_F(HostState, SelectsInAFileByTheCharactersOfEachLinesOwnEnd) {
+    const struct {
+        QByteArray file;
+        Selection inFile;
+        QString selected;
+    } cases[] = {
+        {"a\r\nb\nc\rd", {7, 1}, "d"},      {"a\r\nb\nc\rd", {3, 3}, "b\r\nc"},
+        {"a\nb\r\nc\rd", {2, 4}, "b\r\nc"}, {"a\rb\rc\r\nd", {4, 4}, "c\r\nd"},
+        {"a\r\nb\r\nc", {3, 1}, "b"},       {"a\nb\nc", {2, 3}, "b\r\nc"},
+    };
+    for (const auto& c : cases) {
+        Document document = *Document::open(folder.write("page.html", c.file));
+        document.selectInFile(c.inFile);
+        EXPECT_EQ(document.selectedText(), c.selected) << c.file.toStdString();
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -331,7 +332,9 @@ TEST(Files, KeepsTheOldFileWhenTheNewOneCannotBeCompleted) {
     const Status written = WriteFile(path, QByteArray(100, 'n'));
     setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_THAT(written.reason(), Has("could not be written"));
+    // The first bytes go in, and the system's reason comes with the write after them.
+    EXPECT_EQ(written.reason(),
+              QString("The file \"%1\" could not be written: %2.").arg(path, std::strerror(EFBIG)));
     EXPECT_EQ(folder.read("secret"), "old");
 }
 
