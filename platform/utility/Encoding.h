@@ -33,9 +33,9 @@ enum class Encoding {
 
 /// UTF-16 or UTF-32: even a line end takes more than one byte there.
 bool IsWide(Encoding encoding);
-/// The UTF-16 or UTF-32 that a byte-order mark names; or, without a mark, the one whose zero bytes and line
-/// ends the bytes have in a way that a few stray bytes in a text of single bytes cannot give, and in which
-/// they are valid; nothing for a text of single bytes. Whether marked bytes are valid is not checked.
+/// The UTF-16 or UTF-32 that a byte-order mark names; or, without a mark, the one in which the bytes are
+/// valid and read as text by evidence that a few stray bytes in a text of single bytes cannot give: line ends
+/// and U+0000 are none. Nothing for a text of single bytes. Whether marked bytes are valid is not checked.
 std::optional<Encoding> DetectWideEncoding(QByteArrayView bytes);
 
 enum class LineEndKind : char { Pair, Feed, Return };  // CR LF, LF, CR
