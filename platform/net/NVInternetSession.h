@@ -15,6 +15,23 @@
 
 class CurlHandle;
 
+/// The body of an HTTP reply with its Content-Type header, as the server sent them.
+struct WebReply {
+    QByteArray body;
+    QByteArray contentType;  // empty when there was none
+
+    /// The type without its parameters, in lower case.
+    QByteArray mediaType() const { return contentType.split(';').value(0).trimmed().toLower(); }
+    /// The value of the type's charset parameter, unquoted; empty when it has none.
+    QByteArray charset() const {
+        for (const QByteArray& parameter : contentType.split(';').mid(1))
+            if (const qsizetype equals = parameter.indexOf('=');
+                equals > 0 && parameter.first(equals).trimmed().toLower() == "charset")
+                return parameter.sliced(equals + 1).trimmed().replace('"', "").replace('\'', "");
+        return {};
+    }
+};
+
 struct FtpLogin {
     QString address;
     int port = 0;  // 0 for the usual one
@@ -33,6 +50,8 @@ public:
     /// The body of the reply to an HTTP GET. Any status but a success is a failure, as is a body beyond the
     /// limit.
     Result<QByteArray> ReadUrl(const QString& url, qsizetype sizeLimit);
+    /// The same, with the reply's Content-Type.
+    Result<WebReply> ReadReply(const QString& url, qsizetype sizeLimit);
 
     /// Whether this machine has a network at all. Its own loopback counts: the server may be there.
     static bool IsOnline();

@@ -416,6 +416,19 @@ DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
             std::move(counts)};
 }
 
+std::optional<QString> DecodeNamedText(QByteArrayView bytes, QByteArrayView charset) {
+    const bool marked =
+        bytes.startsWith(ByteOrderMark) || std::ranges::any_of(UnicodeForms, [&](const UnicodeForm& form) {
+            return IsWide(form.encoding) && !form.mark.empty() && bytes.startsWith(form.mark);
+        });
+    if (charset.trimmed().isEmpty() || marked)
+        return DecodeText(bytes).text;
+    QStringDecoder decoder(charset.trimmed().toByteArray().constData());
+    if (!decoder.isValid())
+        return std::nullopt;
+    return QString(decoder(bytes));
+}
+
 QByteArray EncodeText(QStringView text, Encoding encoding) {
     if (encoding == Encoding::Utf8)
         return text.toUtf8();

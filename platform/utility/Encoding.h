@@ -84,6 +84,10 @@ DecodedText DecodeText(QByteArrayView bytes);
 /// The same, with every CR LF, lone CR and lone LF as `lineEnd`. The line ends are counted as they were in
 /// the bytes, or in the text for UTF-16 and UTF-32, where a byte of another character can look like one.
 DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd);
+/// As the character set that a declaration or a header names, under any name that ICU knows it by, with a
+/// replacement character for bytes that are not valid in it; a byte-order mark at the start wins over the
+/// name, as it does in a browser. With no name, as DecodeText reads it. Nothing when the name is unknown.
+std::optional<QString> DecodeNamedText(QByteArrayView bytes, QByteArrayView charset);
 /// Text that Windows-1252 cannot hold is written as marked UTF-8 rather than lose a character.
 QByteArray EncodeText(QStringView text, Encoding encoding);
 /// The same, with every CR LF, lone CR and lone LF written as `lineEnd`.

@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QStringEncoder>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -16,6 +17,7 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 
 constexpr char ReportKey[] = "k3yk3yk3y000";
@@ -270,6 +272,41 @@ TEST_F(ViduzOdidaWizard, InsertsNeitherAnErrorPageNorBeforeTheSampleIsIn) {
         EXPECT_THAT(user.takeMessages(), ElementsAre(Has("Please wait for the sample")));
     });
     EXPECT_EQ(document(), "abc");
+}
+
+TEST_F(ViduzOdidaWizard, InsertsTheAdvertisementInItsCharacterSetAndRefusesOneThatIsNoText) {
+    const auto encoded = [](const char* charset, const QString& text) {
+        return QByteArray(QStringEncoder(charset)(text));
+    };
+    const struct {
+        HttpReply reply;
+        QString inserted;  // empty for none
+    } cases[] = {
+        {{.body = encoded("Shift_JIS", u"<A>お茶の店</A>"_s),
+          .headers = "Content-Type: text/html; charset=Shift_JIS\r\n"},
+         u"<A>お茶の店</A>"_s},
+        {{.body = encoded("KOI8-R", u"<A>Чай</A>"_s),
+          .headers = "Content-Type: text/html; charset=KOI8-R\r\n"},
+         u"<A>Чай</A>"_s},
+        {{.body = QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), .headers = "Content-Type: image/png\r\n"},
+         ""},
+    };
+    for (const auto& c : cases) {
+        replies["TagGen"] = c.reply;
+        run("ViduzOdidaWizard", [&](FormDriver& form) {
+            goToLinks(form);
+            chooseLink(form, 0);
+            form.finish();
+            EXPECT_EQ(form.isOpen(), c.inserted.isEmpty());
+        });
+        if (c.inserted.isEmpty()) {
+            EXPECT_THAT(user.takeMessages(), ElementsAre(Has("is no text (image/png)")));
+            EXPECT_EQ(document(), "abc");
+        } else {
+            EXPECT_THAT(document(), Has(c.inserted));
+        }
+        openDocument("a«b»c");
+    }
 }
 
 TEST_F(ViduzOdidaWizard, GivesUpOnASampleThatNeverComes) {
