@@ -360,22 +360,32 @@ TEST_F(ViduzOdidaWizard, ShowsNothingForASampleThatFailed) {
 TEST_F(ViduzOdidaWizard, ShowsNothingForASampleThatBroughtNothing) {
     // The first comes after the merchant's banner, each other after a sample that did come.
     const HttpReply good = replies["TagGen"];
+    const HttpReply goesBack = {.body = "<SCRIPT>history.back()</SCRIPT>"};
     const struct {
         const char* kind;
         HttpReply reply;
+        bool shown;  // what came is in view, not nothing
     } cases[] = {
-        {"no content", {.status = 204}},
-        {"a good one", good},
-        {"a redirect loop", {.status = 302, .headers = "Location: /loop\r\n"}},
-        {"a good one", good},
-        {"a download", {.body = good.body, .headers = "Content-Type: application/octet-stream\r\n"}},
-        {"a good one", good},
+        {"a page that goes back", goesBack, false},
+        {"no content", {.status = 204}, false},
+        {"a good one", good, true},
+        {"a page that goes back", goesBack, false},
+        {"a good one", good, true},
+        {"a redirect loop", {.status = 302, .headers = "Location: /loop\r\n"}, false},
+        {"a good one", good, true},
+        {"a download", {.body = good.body, .headers = "Content-Type: application/octet-stream\r\n"}, false},
+        {"a good one", good, true},
         {"an attachment",
          {.body = good.body,
-          .headers = "Content-Type: text/html\r\nContent-Disposition: attachment; filename=ad.html\r\n"}},
-        {"a good one", good},
-        {"a redirect to mail", {.status = 302, .headers = "Location: mailto:ads@example.com\r\n"}},
-        {"a good one", good},
+          .headers = "Content-Type: text/html\r\nContent-Disposition: attachment; filename=ad.html\r\n"},
+         false},
+        {"a good one", good, true},
+        {"a redirect to mail", {.status = 302, .headers = "Location: mailto:ads@example.com\r\n"}, false},
+        {"a refusal that asks for a login",
+         {.status = 401, .body = good.body, .headers = "WWW-Authenticate: Basic realm=\"ads\"\r\n"},
+         true},
+        {"no content", {.status = 204}, false},
+        {"a refusal", {.status = 401, .body = good.body}, true},
     };
     run("ViduzOdidaWizard", [&](FormDriver& form) {
         goToLinks(form);
@@ -385,9 +395,8 @@ TEST_F(ViduzOdidaWizard, ShowsNothingForASampleThatBroughtNothing) {
             replies["TagGen"] = c.reply;
             row = 1 - row;
             form.clickRow("lstLinks", row);
-            const bool isGood = c.reply.body == good.body && c.reply.headers.isEmpty();
             EXPECT_TRUE(BrowserShows(form, "location.protocol + document.body.textContent",
-                                     isGood ? "http:Buy tea" : "about:"))
+                                     c.shown ? "http:Buy tea" : "about:"))
                 << c.kind;
             EXPECT_TRUE(WaitUntil([&] { return !form.find<WebBrowser>("brwWebBrowser")->Busy(); })) << c.kind;
         }
