@@ -4,6 +4,7 @@
 #include "platform/utility/Result.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 
 #include <atomic>
 #include <condition_variable>

@@ -262,7 +262,7 @@ TEST(Encoding, ReadsEveryEncodingAsItselfAndStrayZerosAsNoWideText) {
         Encoding::Utf8,    Encoding::Utf8WithMark,    Encoding::Utf16LE, Encoding::Utf16LEWithMark,
         Encoding::Utf16BE, Encoding::Utf16BEWithMark, Encoding::Utf32LE, Encoding::Utf32LEWithMark,
         Encoding::Utf32BE, Encoding::Utf32BEWithMark};
-    const auto withEnds = [](QString text, const QString& ends) {
+    const auto withEnds = [](const QString& text, const QString& ends) {
         QString result;
         qsizetype index = 0;
         for (const QChar character : text)

@@ -133,8 +133,9 @@ TEST(ReportReplies, ReadEachReplyInTheCharacterSetThatItNames) {
         EXPECT_EQ(merchants->empty() ? QString() : merchants->front().name, c.merchant)
             << c.declaration.toStdString();
     }
-    EXPECT_FALSE(
-        ReadMerchants("<?xml version='1.0' encoding='x-none'?>" + Reply("<Merchant/>")).valueOr({}).size());
+    // An encoding that nothing reads makes a reply that lists nothing.
+    EXPECT_TRUE(
+        ReadMerchants("<?xml version='1.0' encoding='x-none'?>" + Reply("<Merchant/>")).valueOr({}).empty());
 }
 
 TEST(ReportReplies, InsertAnAdvertisementInItsCharacterSetAndOnlyIfItIsText) {
