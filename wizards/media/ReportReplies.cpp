@@ -140,7 +140,11 @@ Result<QString> AdvertisementText(const WebReply& reply) {
     const QByteArray type = reply.mediaType();
     const bool isText = type.isEmpty() || type.startsWith("text/") || type.endsWith("+xml") ||
                         type == "application/xml" || type == "application/javascript";
-    const std::optional<QString> text = isText ? DecodeNamedText(reply.body, reply.charset()) : std::nullopt;
+    // A browser reads these names as Windows-1252, and so the sample shows the advertisement.
+    static const QByteArrayList ReadAsAnsi = {"iso-8859-1", "iso8859-1", "latin1", "l1", "us-ascii", "ascii"};
+    const QByteArray charset =
+        ReadAsAnsi.contains(reply.charset().toLower()) ? QByteArray("windows-1252") : reply.charset();
+    const std::optional<QString> text = isText ? DecodeNamedText(reply.body, charset) : std::nullopt;
     if (isText && !text)
         return Failure{QString("The advertisement is in a character set, %1, that cannot be read.")
                            .arg(QString::fromLatin1(reply.charset()))};

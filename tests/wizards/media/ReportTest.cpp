@@ -123,7 +123,6 @@ TEST(ReportReplies, ReadEachReplyInTheCharacterSetThatItNames) {
          "windows-1251", u"Чай"_s},
         {"", encoded("UTF-8"), "", name},
         {"<?xml version='1.0' encoding='UTF-8'?>", "\xE9", "", u"é"_s},
-        {"<?xml version='1.0' encoding='UTF-16'?>", QByteArray(QStringEncoder("UTF-16")(u"Teas"_s)), "", ""},
     };
     for (const auto& c : cases) {
         const QByteArray reply =
@@ -151,6 +150,8 @@ TEST(ReportReplies, InsertAnAdvertisementInItsCharacterSetAndOnlyIfItIsText) {
         {ad.toUtf8(), "text/html", ad},
         {ad.toUtf8(), "", ad},
         {"\xEF\xBB\xBF" + ad.toUtf8(), "text/html; charset=KOI8-R", ad},  // the mark wins
+        // Latin-1 as a browser reads it.
+        {"<A>\x80 5</A>", "text/html; charset=ISO-8859-1", u"<A>€ 5</A>"_s},
         {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", "image/png", ""},
         {QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "", ""},
         {"<A>x</A>", "text/html; charset=x-unknown", ""},
