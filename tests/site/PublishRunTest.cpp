@@ -135,10 +135,11 @@ TEST(LineEnds, BecomeOneForEachInEveryEncoding) {
                 const QByteArray document = EncodeText(text, encoding);
                 EXPECT_EQ(WithLineFormat(document, format), EncodeText(text, encoding, lineEnd))
                     << document.toHex(' ').toStdString();
-                if (IsWide(encoding))  // a cut-off character stays as it was
+                if (IsWide(encoding)) {  // a cut-off character stays as it was
                     EXPECT_EQ(WithLineFormat(document + 'x', format),
                               EncodeText(text, encoding, lineEnd) + 'x')
                         << document.toHex(' ').toStdString();
+                }
             }
         }
     }
