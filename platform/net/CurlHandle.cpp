@@ -183,6 +183,12 @@ QString CurlHandle::describeOutcome() const {
     return QString::fromUtf8(m_errorText.front() ? m_errorText.data() : m_curl.easyErrorText(m_outcome));
 }
 
+QByteArray CurlHandle::contentType() const {
+    const char* type = nullptr;
+    m_curl.easyGetInfo(m_easy, CURLINFO_CONTENT_TYPE, &type);
+    return type ? QByteArray(type) : QByteArray();
+}
+
 long CurlHandle::responseCode() const {
     long code = 0;
     m_curl.easyGetInfo(m_easy, CURLINFO_RESPONSE_CODE, &code);

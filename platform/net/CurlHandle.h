@@ -44,6 +44,8 @@ public:
     CURLcode outcome() const { return m_outcome; }
     /// The last HTTP status or FTP reply code; 0 when none came.
     long responseCode() const;
+    /// The last HTTP reply's Content-Type; empty when it had none.
+    QByteArray contentType() const;
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -38,6 +38,13 @@ Result<CurlHandle*> NVInternetSession::freshHandle() {
 }
 
 Result<QByteArray> NVInternetSession::ReadUrl(const QString& url, qsizetype sizeLimit) {
+    auto reply = ReadReply(url, sizeLimit);
+    if (!reply)
+        return reply.failure();
+    return std::move(reply->body);
+}
+
+Result<WebReply> NVInternetSession::ReadReply(const QString& url, qsizetype sizeLimit) {
     if (Status free = refuseWhileSending(); !free)
         return free.failure();
     const auto handle = freshHandle();
@@ -60,5 +67,5 @@ Result<QByteArray> NVInternetSession::ReadUrl(const QString& url, qsizetype size
         return done.failure();
     if (!IsSuccess(curl.responseCode()))
         return Failure{QString("The server answered with the status %1.").arg(curl.responseCode())};
-    return std::move(body.bytes);
+    return WebReply{std::move(body.bytes), curl.contentType()};
 }

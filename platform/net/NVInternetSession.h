@@ -4,6 +4,7 @@
 #include "platform/utility/Result.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 
 #include <atomic>
 #include <condition_variable>
@@ -16,6 +17,23 @@
 class CurlHandle;
 struct curl_slist;
 
+/// The body of an HTTP reply with its Content-Type header, as the server sent them.
+struct WebReply {
+    QByteArray body;
+    QByteArray contentType;  // empty when there was none
+
+    /// The type without its parameters, in lower case.
+    QByteArray mediaType() const { return contentType.split(';').value(0).trimmed().toLower(); }
+    /// The value of the type's charset parameter, unquoted; empty when it has none.
+    QByteArray charset() const {
+        for (const QByteArray& parameter : contentType.split(';').mid(1))
+            if (const qsizetype equals = parameter.indexOf('=');
+                equals > 0 && parameter.first(equals).trimmed().toLower() == "charset")
+                return parameter.sliced(equals + 1).trimmed().replace('"', "").replace('\'', "");
+        return {};
+    }
+};
+
 struct FtpLogin {
     QString address;
     int port = 0;  // 0 for the usual one
@@ -25,8 +43,8 @@ struct FtpLogin {
 
 /// Transfers over one connection, which the first of them opens. Files are sent by a thread of the session's
 /// own, so that the server need not wait for the caller's work between them. That thread alone uses the
-/// connection from `SendFile` until the last file is finished or withdrawn, so `ReadUrl`, `Connect` and
-/// `ChangeDir` fail meanwhile.
+/// connection from `SendFile` until the last file is finished or withdrawn, so `ReadUrl`, `ReadReply`,
+/// `Connect` and `ChangeDir` fail meanwhile.
 class NVInternetSession {
 public:
     explicit NVInternetSession(Patience patience = {});
@@ -35,6 +53,8 @@ public:
     /// The body of the reply to an HTTP GET. Any status but a success is a failure, as is a body beyond the
     /// limit.
     Result<QByteArray> ReadUrl(const QString& url, qsizetype sizeLimit);
+    /// The same, with the reply's Content-Type.
+    Result<WebReply> ReadReply(const QString& url, qsizetype sizeLimit);
 
     /// Whether this machine has a network at all. Its own loopback counts: the server may be there.
     static bool IsOnline();

@@ -57,17 +57,20 @@ bool IsUtf32(const UnicodeForm& form) {
 }
 
 /// Qt reads a surrogate or a number beyond U+10FFFF without a word, and would not write it back the same.
-/// Without a mark, a U+0000 tells that these are no UTF-32.
+/// Without a mark, U+0000 in half of the characters or more tells that these are UTF-16 rather, whose every
+/// other character is U+0000 read so.
 bool IsValidUtf32(QByteArrayView units, bool bigEndian, bool marked) {
+    qsizetype zeros = 0;
     for (qsizetype at = 0; at + 4 <= units.size(); at += 4) {
         char32_t code = 0;
         for (int byte = 0; byte < 4; ++byte)
             code |= char32_t{static_cast<unsigned char>(units[at + byte])}
                     << 8 * (bigEndian ? 3 - byte : byte);
-        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || (code == 0 && !marked))
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
             return false;
+        zeros += code == 0;
     }
-    return true;
+    return marked || 2 * zeros < units.size() / 4;
 }
 
 /// Every character of UTF-32 has a zero byte and a byte of at most 0x10 at the same places, which a text of
@@ -84,52 +87,84 @@ bool IsUnmarkedUtf32(QByteArrayView bytes, bool bigEndian) {
     return bytes.size() / 4 >= FewestCharacters && firstPlane && IsValidUtf32(bytes, bigEndian, false);
 }
 
-/// A stray zero byte in a text of single bytes makes one character below U+0100 of the pair that it lies in,
-/// and takes no line end with it but one that it happens to follow. So UTF-16 without a mark needs two such
-/// characters, and either line ends that are more than half of the bytes that look like one or, on a single
-/// line, characters that are mostly below U+0100. No U+0000 and no surrogate without its partner is text.
-std::optional<Encoding> DetectUnmarkedUtf16(QByteArrayView bytes) {
-    const qsizetype units = bytes.size() / 2;
-    qsizetype zerosBefore = 0;
-    qsizetype zerosBehind = 0;
-    for (qsizetype at = 0; at < 2 * units; at += 2) {
-        if (bytes[at] == '\0' && bytes[at + 1] == '\0')
-            return std::nullopt;
-        zerosBefore += bytes[at] == '\0';
-        zerosBehind += bytes[at + 1] == '\0';
-    }
-    if (zerosBefore == zerosBehind)
-        return std::nullopt;
-    const bool bigEndian = zerosBefore > zerosBehind;
+/// Whether a text of single bytes holds the byte as text: printable ASCII, a tab or a line end, or a byte of
+/// a character beyond ASCII in UTF-8 or Windows-1252. The other control characters and DEL it hardly ever
+/// holds.
+bool IsTextByte(unsigned char byte) {
+    constexpr unsigned char Delete = 0x7F;
+    return byte >= ' ' ? byte != Delete : byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+/// The bytes read as UTF-16 in one byte order, as far as telling whether they are text needs.
+struct Utf16Reading {
+    bool valid = true;      // no surrogate without its partner
+    qsizetype narrow = 0;   // characters below U+0100 but line ends and U+0000
+    qsizetype control = 0;  // characters above U+00FF with a control byte other than zero in them
+    qsizetype lineEnds = 0;
+};
+
+/// A text of single bytes read as UTF-16 makes pairs of its bytes: of two bytes of text, a character that
+/// reads as text of its own (ASCII pairs fall among the CJK ideographs), and of a stray zero byte, one below
+/// U+0100. So the evidence of UTF-16 is the characters that no pair of text bytes makes: those below U+0100,
+/// and those with a control byte in them, as the characters of Greek, Cyrillic or a CJK text often have. A
+/// line end and U+0000 are none: a stray zero byte before a line feed makes the one, and two zero bytes the
+/// other.
+Utf16Reading ReadAsUtf16(QByteArrayView bytes, bool bigEndian) {
+    const qsizetype size = bytes.size() / 2 * 2;
     const auto unitAt = [&](qsizetype at) {
         const auto byte = [&](qsizetype offset) {
             return char16_t{static_cast<unsigned char>(bytes[at + offset])};
         };
         return bigEndian ? char16_t(byte(0) << 8 | byte(1)) : char16_t(byte(1) << 8 | byte(0));
     };
-    qsizetype narrow = 0;
-    qsizetype lineEnds = 0;
-    qsizetype lineEndBytes = 0;  // a line end's byte where the low byte of a character stands
-    for (qsizetype at = 0; at < 2 * units; at += 2) {
+    Utf16Reading reading;
+    for (qsizetype at = 0; at < size; at += 2) {
         const char16_t unit = unitAt(at);
-        const auto low = static_cast<char>(unit & 0xFF);
-        narrow += unit < 0x100;
-        lineEndBytes += low == '\r' || low == '\n';
-        lineEnds += unit == u'\r' || unit == u'\n';
-        if (QChar::isLowSurrogate(unit))
-            return std::nullopt;
+        const auto low = static_cast<unsigned char>(unit & 0xFF);
+        const auto high = static_cast<unsigned char>(unit >> 8);
+        if (QChar::isLowSurrogate(unit) ||
+            (QChar::isHighSurrogate(unit) && (at + 4 > size || !QChar::isLowSurrogate(unitAt(at + 2))))) {
+            reading.valid = false;
+            return reading;
+        }
         if (QChar::isHighSurrogate(unit)) {
-            if (at + 4 > 2 * units || !QChar::isLowSurrogate(unitAt(at + 2)))
-                return std::nullopt;
             at += 2;
+        } else if (unit == u'\r' || unit == u'\n') {
+            ++reading.lineEnds;
+        } else if (high == 0) {
+            reading.narrow += unit != 0;
+        } else {
+            reading.control += (low != 0 && !IsTextByte(low)) || !IsTextByte(high);
         }
     }
-    constexpr qsizetype FewestNarrow = 2;
-    const bool lines = 2 * lineEnds > lineEndBytes;
-    const bool oneLine = lineEndBytes == 0 && 2 * narrow >= units;
-    if (narrow < FewestNarrow || !(lines || oneLine))
-        return std::nullopt;
-    return bigEndian ? Encoding::Utf16BE : Encoding::Utf16LE;
+    return reading;
+}
+
+/// UTF-16 without a mark is taken only on evidence that a few stray bytes in a text of single bytes cannot
+/// give: a share of the text that they do not reach. Stray zero bytes make characters below U+0100, each
+/// of its own, so those must be a larger share than the characters with control bytes, which only stray
+/// control bytes make. Where both byte orders have the evidence, the one with more characters below U+0100,
+/// whose zero byte stands where the order puts the high byte, and then with more line ends, is the text's.
+std::optional<Encoding> DetectUnmarkedUtf16(QByteArrayView bytes) {
+    // At least one character in this many below U+0100, or in the other many with a control byte.
+    constexpr qsizetype UnitsForEachNarrow = 4;
+    constexpr qsizetype UnitsForEachControl = 16;
+    constexpr qsizetype FewestEvidence = 2;
+    const qsizetype units = bytes.size() / 2;
+    const auto isText = [&](const Utf16Reading& reading) {
+        return reading.valid && reading.narrow + reading.control >= FewestEvidence &&
+               reading.narrow * UnitsForEachNarrow + reading.control * UnitsForEachControl >= units;
+    };
+    const Utf16Reading little = ReadAsUtf16(bytes, false);
+    const Utf16Reading big = ReadAsUtf16(bytes, true);
+    const auto rank = [](const Utf16Reading& reading) {
+        return std::pair(reading.narrow + reading.lineEnds, reading.lineEnds);
+    };
+    if (isText(little) && (!isText(big) || rank(little) > rank(big)))
+        return Encoding::Utf16LE;
+    if (isText(big) && (!isText(little) || rank(big) > rank(little)))
+        return Encoding::Utf16BE;
+    return std::nullopt;
 }
 
 /// Nothing when the bytes are no valid UTF-16 or UTF-32, and so are left to the rule for single bytes. A
@@ -379,6 +414,19 @@ DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd) {
         return {std::move(text), Encoding::Ansi, std::move(counts)};
     return {std::move(text), bytes.startsWith(ByteOrderMark) ? Encoding::Utf8WithMark : Encoding::Utf8,
             std::move(counts)};
+}
+
+std::optional<QString> DecodeNamedText(QByteArrayView bytes, QByteArrayView charset) {
+    const bool marked =
+        bytes.startsWith(ByteOrderMark) || std::ranges::any_of(UnicodeForms, [&](const UnicodeForm& form) {
+            return IsWide(form.encoding) && !form.mark.empty() && bytes.startsWith(form.mark);
+        });
+    if (charset.trimmed().isEmpty() || marked)
+        return DecodeText(bytes).text;
+    QStringDecoder decoder(charset.trimmed().toByteArray().constData());
+    if (!decoder.isValid())
+        return std::nullopt;
+    return QString(decoder(bytes));
 }
 
 QByteArray EncodeText(QStringView text, Encoding encoding) {

@@ -33,9 +33,9 @@ enum class Encoding {
 
 /// UTF-16 or UTF-32: even a line end takes more than one byte there.
 bool IsWide(Encoding encoding);
-/// The UTF-16 or UTF-32 that a byte-order mark names; or, without a mark, the one whose zero bytes and line
-/// ends the bytes have in a way that a few stray bytes in a text of single bytes cannot give, and in which
-/// they are valid; nothing for a text of single bytes. Whether marked bytes are valid is not checked.
+/// The UTF-16 or UTF-32 that a byte-order mark names; or, without a mark, the one in which the bytes are
+/// valid and read as text by evidence that a few stray bytes in a text of single bytes cannot give: line ends
+/// and U+0000 are none. Nothing for a text of single bytes. Whether marked bytes are valid is not checked.
 std::optional<Encoding> DetectWideEncoding(QByteArrayView bytes);
 
 enum class LineEndKind : char { Pair, Feed, Return };  // CR LF, LF, CR
@@ -84,6 +84,10 @@ DecodedText DecodeText(QByteArrayView bytes);
 /// The same, with every CR LF, lone CR and lone LF as `lineEnd`. The line ends are counted as they were in
 /// the bytes, or in the text for UTF-16 and UTF-32, where a byte of another character can look like one.
 DecodedText DecodeText(QByteArrayView bytes, QStringView lineEnd);
+/// As the character set that a declaration or a header names, under any name that ICU knows it by, with a
+/// replacement character for bytes that are not valid in it; a byte-order mark at the start wins over the
+/// name, as it does in a browser. With no name, as DecodeText reads it. Nothing when the name is unknown.
+std::optional<QString> DecodeNamedText(QByteArrayView bytes, QByteArrayView charset);
 /// Text that Windows-1252 cannot hold is written as marked UTF-8 rather than lose a character.
 QByteArray EncodeText(QStringView text, Encoding encoding);
 /// The same, with every CR LF, lone CR and lone LF written as `lineEnd`.

@@ -3,15 +3,33 @@
 #include "platform/utility/Encoding.h"
 #include "platform/utility/Files.h"
 
-#include <QStringDecoder>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
 
-QByteArray AsUtf8(QByteArrayView bytes) {
-    if (const auto marked = QStringConverter::encodingForData(bytes))
-        return QString(QStringDecoder(*marked)(bytes)).toUtf8();
-    return DecodeText(bytes).text.toUtf8();
+/// The encoding that the XML declaration names, which stands in ASCII at the very start; empty when none.
+QByteArray DeclaredEncoding(QByteArrayView bytes) {
+    static const QRegularExpression declaration(
+        R"re(^<\?xml\s[^?>]*?\bencoding\s*=\s*(?:"([^"]*)"|'([^']*)'))re");
+    constexpr qsizetype LongestDeclaration = 200;
+    const QRegularExpressionMatch match =
+        declaration.match(QString::fromLatin1(bytes.first(std::min(bytes.size(), LongestDeclaration))));
+    return (match.captured(1) + match.captured(2)).toLatin1();
+}
+
+Result<QByteArray> AsUtf8(QByteArrayView bytes, QByteArrayView charset) {
+    // UTF-16 and UTF-32 are told by their bytes, in which the declaration does not stand in ASCII.
+    QByteArray named = !charset.trimmed().isEmpty() || DetectWideEncoding(bytes) ? charset.toByteArray()
+                                                                                 : DeclaredEncoding(bytes);
+    // Text that is no valid UTF-8 is read as Windows-1252, as every text file is.
+    if (named.trimmed().compare("utf-8", Qt::CaseInsensitive) == 0)
+        named.clear();
+    const std::optional<QString> text = DecodeNamedText(bytes, named);
+    if (!text)
+        return Failure{
+            QString("The XML is in an encoding, %1, that cannot be read.").arg(QString::fromLatin1(named))};
+    return text->toUtf8();
 }
 
 }  // namespace
@@ -57,8 +75,12 @@ Status NVXmlDocument::Load(const QString& path) {
     return {};
 }
 
-Status NVXmlDocument::LoadXml(QByteArrayView bytes) {
-    const QByteArray text = AsUtf8(bytes);
+Status NVXmlDocument::LoadXml(QByteArrayView bytes, QByteArrayView charset) {
+    m_document.reset();
+    const auto converted = AsUtf8(bytes, charset);
+    if (!converted)
+        return converted.failure();
+    const QByteArray& text = *converted;
     const pugi::xml_parse_result parsed = m_document.load_buffer(
         text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (parsed)

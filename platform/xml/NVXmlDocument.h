@@ -36,7 +36,9 @@ class NVXmlDocument {
 public:
     // After a failure the document is empty.
     Status Load(const QString& path);
-    Status LoadXml(QByteArrayView bytes);
+    /// In the encoding that a byte-order mark, else `charset` (a header's), else the XML declaration names;
+    /// without any, as DecodeText reads text.
+    Status LoadXml(QByteArrayView bytes, QByteArrayView charset = {});
 
     NVXmlElement Root() const { return NVXmlElement(m_document.document_element()); }
     /// The element at a path of names joined by "\", the root's name first.

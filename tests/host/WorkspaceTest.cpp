@@ -27,7 +27,8 @@ TEST_F(HostState, ADocumentKeepsItsLineEndsAndEncodingAndDropsNoCharacter) {
         {"\r\nb", "1\n2", "\r\n1\r\n2"},
         {QByteArray::fromHex("fffe 0d00 0a00 6200"), "1\n2",
          QByteArray::fromHex("fffe 0d00 0a00 3100 0d00 0a00 3200")},
-        {QByteArray::fromHex("000d 000a 03a9"), "漢", QByteArray::fromHex("000d 000a 6f22")},
+        // Two characters tell UTF-16 without a mark; the line ends tell nothing.
+        {QByteArray::fromHex("000d 000a 03a9 03a9"), "漢", QByteArray::fromHex("000d 000a 6f22 03a9")},
     };
     for (const auto& c : cases) {
         Document document = *Document::open(folder.write("page.html", c.file));

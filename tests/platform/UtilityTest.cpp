@@ -213,7 +213,7 @@ TEST(Encoding, ReadsUtf16AndUtf32AndWritesThemBackAsTheyWere) {
          hex("feff d83d de00 000a 0061")},
         // The 0D of č is no line end.
         {hex("0d01 0a00 6100 0d00"), u"č\r\na\r\n"_s, Encoding::Utf16LE, hex("0d01 0a00 6100 0a00")},
-        {hex("0061 000a 4e00"), u"a\r\n一"_s, Encoding::Utf16BE, hex("0061 000a 4e00")},
+        {hex("0061 0062 000a 4e00"), u"ab\r\n一"_s, Encoding::Utf16BE, hex("0061 0062 000a 4e00")},
         {hex("fffe0000 a9030000 0d000000 00f60100"), u"Ω\r\n😀"_s, Encoding::Utf32LEWithMark,
          hex("fffe0000 a9030000 0a000000 00f60100")},
         {hex("0000feff 0000000a 00000041"), u"\r\nA"_s, Encoding::Utf32BEWithMark,
@@ -262,13 +262,71 @@ TEST(Encoding, TakesUnmarkedWideTextOnlyOnEvidenceThatStrayBytesCannotGive) {
         {utf16(u"Hi"_s, QStringConverter::Utf16LE), Encoding::Utf16LE},
         {utf16(cjk, QStringConverter::Utf32LE), Encoding::Utf32LE},
         {utf16(u"😀😀\n"_s, QStringConverter::Utf32BE), Encoding::Utf32BE},
-        // Wide, but no valid text: a surrogate without its partner, or U+0000.
+        // Wide, but no valid text: a surrogate without its partner.
         {utf16(u"ab\r\n"_s + QChar(0xDC00) + u"\r\n"_s, QStringConverter::Utf16LE), std::nullopt},
-        {utf16(u"ab\r\n\0\r\n"_s, QStringConverter::Utf16BE), std::nullopt},
+        // A U+0000 is a character like any other.
+        {utf16(u"ab\r\n\0\r\n"_s, QStringConverter::Utf16BE), Encoding::Utf16BE},
+        // A stray zero byte before each line feed makes line ends of the pairs, and CJK of the rest.
+        {QByteArray("{\\rtf1\0\n\\pard theta iota eta\\par\0\n}", 36), std::nullopt},
     };
     for (const auto& [file, wide] : cases) {
         EXPECT_EQ(DetectWideEncoding(file), wide) << file.toHex(' ').toStdString();
         EXPECT_EQ(IsWide(DecodeText(file, CrLf).encoding), wide.has_value()) << file.toHex(' ').toStdString();
+    }
+}
+
+/// Text in each encoding, with each kind of line end, whole and cut, reads back as that encoding and that
+/// text; and text of single bytes with stray zero bytes, wherever they fall, reads as single bytes.
+TEST(Encoding, ReadsEveryEncodingAsItselfAndStrayZerosAsNoWideText) {
+    const QString samples[] = {u"Grüße aus Köln,\nzwei Zeilen.\n"_s, u"Привет, мир.\nВторая строка.\n"_s,
+                               u"上下左右の一行です。\n二行目も漢字ばかり。\n"_s, u"one\0two\nthree\n"_s,
+                               u"😀 smile\n😀\n"_s};
+    const Encoding encodings[] = {
+        Encoding::Utf8,    Encoding::Utf8WithMark,    Encoding::Utf16LE, Encoding::Utf16LEWithMark,
+        Encoding::Utf16BE, Encoding::Utf16BEWithMark, Encoding::Utf32LE, Encoding::Utf32LEWithMark,
+        Encoding::Utf32BE, Encoding::Utf32BEWithMark};
+    const auto withEnds = [](const QString& text, const QString& ends) {
+        QString result;
+        qsizetype index = 0;
+        for (const QChar character : text)
+            result +=
+                character == u'\n' ? ends.sliced(index++ % (ends.size() / 2) * 2, 2).remove(u'.') : character;
+        return result;
+    };
+    for (const QString& sample : samples) {
+        for (const QString& ends : {u"\n."_s, u"\r\n"_s, u"\r."_s, u"\r\n\n.\r."_s}) {
+            const QString text = withEnds(sample, ends);
+            for (const Encoding encoding : encodings) {
+                // UTF-8 holds U+0000 as a zero byte, which makes no wide text.
+                const QByteArray file = EncodeText(text, encoding);
+                const std::string name = file.toHex(' ').toStdString();
+                for (const qsizetype cut : {0, 1}) {
+                    if (cut && !IsWide(encoding))
+                        continue;
+                    const QByteArray cutFile = file.chopped(cut);
+                    const DecodedText decoded = DecodeText(cutFile);
+                    EXPECT_EQ(decoded.encoding, encoding) << name << " cut " << cut;
+                    EXPECT_EQ(decoded.text, cut ? text.chopped(1) : text) << name << " cut " << cut;
+                    EXPECT_EQ(EncodeText(decoded.text, decoded.encoding) + decoded.tail, cutFile) << name;
+                }
+            }
+        }
+    }
+
+    const QByteArray singleBytes[] = {"{\\rtf1\\ansi\n\\pard theta iota eta\\par\n\\pard kappa\\par\n}\n",
+                                      "caf\xE9 cr\xE8me\r\nna\xEFve\r\n",
+                                      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n\xE6\x96\x87\xE5\xAD\x97\n"};
+    for (const QByteArray& bytes : singleBytes) {
+        std::vector<QByteArray> strayed{QByteArray(bytes).replace("\n", QByteArray("\0\n", 2)),
+                                        QByteArray(bytes).replace("\n", QByteArray("\n\0", 2))};
+        for (qsizetype at = 0; at <= bytes.size(); ++at)
+            strayed.push_back(QByteArray(bytes).insert(at, '\0'));
+        for (const QByteArray& file : strayed) {
+            EXPECT_EQ(DetectWideEncoding(file), std::nullopt) << file.toHex(' ').toStdString();
+            const DecodedText decoded = DecodeText(file);
+            EXPECT_FALSE(IsWide(decoded.encoding)) << file.toHex(' ').toStdString();
+            EXPECT_EQ(EncodeText(decoded.text, decoded.encoding), file) << file.toHex(' ').toStdString();
+        }
     }
 }
 

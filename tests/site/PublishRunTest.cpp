@@ -1,4 +1,5 @@
 #include "site/PublishRun.h"
+#include "platform/utility/Encoding.h"
 #include "platform/utility/Registry.h"
 #include "tests/site/SiteRig.h"
 
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -106,6 +108,43 @@ TEST(LineEnds, ChangeWhileEveryOtherByteStays) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(WithLineFormat(c.document, c.format), c.published);
+}
+
+/// One line end for each, in every encoding that a document is read in, marked or not, whole or cut.
+TEST(LineEnds, BecomeOneForEachInEveryEncoding) {
+    const Encoding encodings[] = {Encoding::Utf8,
+                                  Encoding::Utf8WithMark,
+                                  Encoding::Ansi,
+                                  Encoding::Utf16LE,
+                                  Encoding::Utf16LEWithMark,
+                                  Encoding::Utf16BE,
+                                  Encoding::Utf16BEWithMark,
+                                  Encoding::Utf32LE,
+                                  Encoding::Utf32LEWithMark,
+                                  Encoding::Utf32BE,
+                                  Encoding::Utf32BEWithMark};
+    const QString lines[] = {u"<p>Grüße</p>"_s, u"<p>漢字と仮名。</p>"_s, u"<p>Привет</p>"_s, u"😀"_s};
+    for (const Encoding encoding : encodings) {
+        for (const QString& ends : {u"\r\n|\n|\r"_s, u"\n|\n|\n"_s, u"\r|\r\n|\r\n"_s}) {
+            QString text;
+            const QStringList endings = ends.split(u'|');
+            // Windows-1252 holds the first line only.
+            const int kinds = encoding == Encoding::Ansi ? 1 : int(std::size(lines));
+            for (int line = 0; line < 4; ++line)
+                text += lines[line % kinds] + endings[line % endings.size()];
+            for (const auto& [format, lineEnd] :
+                 {std::pair(LineFormat::Unix, u"\n"), {LineFormat::Macintosh, u"\r"}}) {
+                const QByteArray document = EncodeText(text, encoding);
+                EXPECT_EQ(WithLineFormat(document, format), EncodeText(text, encoding, lineEnd))
+                    << document.toHex(' ').toStdString();
+                if (IsWide(encoding)) {  // a cut-off character stays as it was
+                    EXPECT_EQ(WithLineFormat(document + 'x', format),
+                              EncodeText(text, encoding, lineEnd) + 'x')
+                        << document.toHex(' ').toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PublishingRun, WritesItsLogAndShowsItsProgress) {
@@ -353,7 +392,7 @@ TEST_F(PublishingRun, GivesUtf16WithoutAMarkTheLineEndsOfItsOwnUnits) {
     const auto hex = QByteArray::fromHex;
     const LineEndCase cases[] = {
         {hex("4100 0D00 0A00 4200 0D00"), Unix, hex("4100 0A00 4200 0A00")},
-        {hex("E54E 2C67 0D00 0A00 0A00"), Macintosh, hex("E54E 2C67 0D00 0D00")},
+        {hex("0B4E 0230 0D00 0A00 0A00"), Macintosh, hex("0B4E 0230 0D00 0D00")},
         {hex("0041 000D 000A 0042"), Macintosh, hex("0041 000D 0042")},
         {"A\r\nB\r\n", Unix, "A\nB\n"},
         {"\xC3\xA9\r\n", Macintosh, "\xC3\xA9\r"},

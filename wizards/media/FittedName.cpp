@@ -1,16 +1,36 @@
 #include "wizards/media/FittedName.h"
 
 #include <QFontMetrics>
+#include <QTextLayout>
 
-#include <climits>
+namespace {
+
+/// Whether the text takes at most `lines` lines of `width` pixels, wrapped at blanks as a label wraps it.
+/// Lines are counted, not measured: a line that draws some of its characters from a fallback font is taller
+/// than the label's own font says, and no height would tell how many there are.
+bool Fits(const QString& text, const QFont& font, int width, int lines) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(lines > 1 ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int count = 0;
+    bool narrowEnough = true;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        // A word longer than the line stands out beyond it rather than being cut.
+        narrowEnough = narrowEnough && line.naturalTextWidth() <= width;
+        ++count;
+    }
+    layout.endLayout();
+    return narrowEnough && count <= lines;
+}
+
+}  // namespace
 
 QString WithFittedName(const QString& pattern, const QString& name, const QFont& font, int width, int lines) {
     const QFontMetrics metrics(font);
-    const int flags = lines > 1 ? Qt::TextWordWrap : Qt::TextSingleLine;
-    const auto fits = [&](const QString& text) {
-        const QRect room = metrics.boundingRect(QRect(0, 0, width, INT_MAX), flags, text);
-        return room.width() <= width && room.height() <= lines * metrics.lineSpacing();
-    };
+    const auto fits = [&](const QString& text) { return Fits(text, font, width, lines); };
     if (fits(pattern.arg(name)))
         return pattern.arg(name);
     // The widest cut of the name that fits, found by halving.

@@ -54,9 +54,9 @@ void SortByName(std::vector<Named>& items) {
 }
 
 /// The null element when the reply holds no record.
-Result<NVXmlElement> AffiliateRecord(NVXmlDocument& document, QByteArrayView reply) {
+Result<NVXmlElement> AffiliateRecord(NVXmlDocument& document, QByteArrayView reply, QByteArrayView charset) {
     const NVXmlElement record =
-        document.LoadXml(reply) ? document.Root().FindChild("Affiliate") : NVXmlElement();
+        document.LoadXml(reply, charset) ? document.Root().FindChild("Affiliate") : NVXmlElement();
     const std::optional<qint64> id = WholeNumber(record.Attribute("AffiliateID"));
     if (record && (!id || *id == NoAffiliate))
         return Failure{"Your login information was not matched to a valid Affiliate account.  Please verify "
@@ -92,9 +92,9 @@ void AddLinkItems(std::vector<LinkItem>& items, const NVXmlElement& link) {
 
 }  // namespace
 
-Result<std::vector<Merchant>> ReadMerchants(QByteArrayView reply) {
+Result<std::vector<Merchant>> ReadMerchants(QByteArrayView reply, QByteArrayView charset) {
     NVXmlDocument document;
-    const auto record = AffiliateRecord(document, reply);
+    const auto record = AffiliateRecord(document, reply, charset);
     if (!record)
         return record.failure();
     if (ChildText(*record, "Status") == "Inactive")
@@ -107,9 +107,9 @@ Result<std::vector<Merchant>> ReadMerchants(QByteArrayView reply) {
     return merchants;
 }
 
-Result<std::vector<LinkGroup>> ReadLinkGroups(QByteArrayView reply) {
+Result<std::vector<LinkGroup>> ReadLinkGroups(QByteArrayView reply, QByteArrayView charset) {
     NVXmlDocument document;
-    const auto record = AffiliateRecord(document, reply);
+    const auto record = AffiliateRecord(document, reply, charset);
     if (!record)
         return record.failure();
 
@@ -120,9 +120,9 @@ Result<std::vector<LinkGroup>> ReadLinkGroups(QByteArrayView reply) {
     return groups;
 }
 
-Result<std::optional<std::vector<LinkItem>>> ReadLinks(QByteArrayView reply) {
+Result<std::optional<std::vector<LinkItem>>> ReadLinks(QByteArrayView reply, QByteArrayView charset) {
     NVXmlDocument document;
-    const auto record = AffiliateRecord(document, reply);
+    const auto record = AffiliateRecord(document, reply, charset);
     if (!record)
         return record.failure();
     const NVXmlElement group = record->FindChild("LinkGroup");
@@ -135,8 +135,22 @@ Result<std::optional<std::vector<LinkItem>>> ReadLinks(QByteArrayView reply) {
     return items;
 }
 
-QString AdvertisementText(QByteArrayView reply) {
-    return CrLf + "<!-- Start of advertisement inserted by Hexlume ViduzOdida Wizard -->" + CrLf +
-           DecodeText(reply).text + "<!-- End of advertisement inserted by Hexlume ViduzOdida Wizard -->" +
-           CrLf;
+Result<QString> AdvertisementText(const WebReply& reply) {
+    // What a browser shows as a page; no type at all leaves it to the bytes.
+    const QByteArray type = reply.mediaType();
+    const bool isText = type.isEmpty() || type.startsWith("text/") || type.endsWith("+xml") ||
+                        type == "application/xml" || type == "application/javascript";
+    // A browser reads these names as Windows-1252, and so the sample shows the advertisement.
+    static const QByteArrayList ReadAsAnsi = {"iso-8859-1", "iso8859-1", "latin1", "l1", "us-ascii", "ascii"};
+    const QByteArray charset =
+        ReadAsAnsi.contains(reply.charset().toLower()) ? QByteArray("windows-1252") : reply.charset();
+    const std::optional<QString> text = isText ? DecodeNamedText(reply.body, charset) : std::nullopt;
+    if (isText && !text)
+        return Failure{QString("The advertisement is in a character set, %1, that cannot be read.")
+                           .arg(QString::fromLatin1(reply.charset()))};
+    if (!text || text->contains(QChar(0)))
+        return Failure{QString("The advertisement that came is no text (%1), so it was not inserted.")
+                           .arg(type.isEmpty() ? QString("binary data") : QString::fromLatin1(type))};
+    return CrLf + "<!-- Start of advertisement inserted by Hexlume ViduzOdida Wizard -->" + CrLf + *text +
+           "<!-- End of advertisement inserted by Hexlume ViduzOdida Wizard -->" + CrLf;
 }

@@ -3,6 +3,7 @@
 // The report server's lists. A failure is the server's refusal of the account;
 // a reply that cannot be understood just lists nothing.
 
+#include "platform/net/NVInternetSession.h"
 #include "wizards/media/ReportRequest.h"
 
 #include <QUrl>
@@ -32,12 +33,17 @@ struct LinkItem {
     QString name;
 };
 
-/// In the order of their names.
-Result<std::vector<Merchant>> ReadMerchants(QByteArrayView reply);
-/// In the order of their names.
-Result<std::vector<LinkGroup>> ReadLinkGroups(QByteArrayView reply);
-/// Nothing when the reply does not hold the group at all.
-Result<std::optional<std::vector<LinkItem>>> ReadLinks(QByteArrayView reply);
+// Each reply is read in the character set that its Content-Type names, `charset`, or else its XML
+// declaration.
 
-/// The markup of a TagGen reply, between the comments that mark it in the page.
-QString AdvertisementText(QByteArrayView reply);
+/// In the order of their names.
+Result<std::vector<Merchant>> ReadMerchants(QByteArrayView reply, QByteArrayView charset = {});
+/// In the order of their names.
+Result<std::vector<LinkGroup>> ReadLinkGroups(QByteArrayView reply, QByteArrayView charset = {});
+/// Nothing when the reply does not hold the group at all.
+Result<std::optional<std::vector<LinkItem>>> ReadLinks(QByteArrayView reply, QByteArrayView charset = {});
+
+/// The markup of a TagGen reply, in the character set that its Content-Type names, between the comments
+/// that mark it in the page. A reply that is no text (a picture, say, or a text of its own holding U+0000)
+/// is refused.
+Result<QString> AdvertisementText(const WebReply& reply);

@@ -184,7 +184,7 @@ bool frmViduzOdidaWiz::checkLogin() {
 }
 
 /// Cancel alone works meanwhile, so the form may be closed when this returns.
-Result<QByteArray> frmViduzOdidaWiz::fetch(const ReportCommand& command) {
+Result<WebReply> frmViduzOdidaWiz::fetch(const ReportCommand& command) {
     const auto url = ReportUrl(m_server, login(), command);
     if (!Succeeded(url))
         return url.failure();
@@ -198,7 +198,7 @@ Result<QByteArray> frmViduzOdidaWiz::fetch(const ReportCommand& command) {
     anXFer->Play();
 
     auto reply =
-        NVInternetSession({.keepGoing = [this] { return keepWorking(); }}).ReadUrl(*url, LargestReply);
+        NVInternetSession({.keepGoing = [this] { return keepWorking(); }}).ReadReply(*url, LargestReply);
 
     anXFer->Stop();
     m_band->setCurrentWidget(brwWebBrowser);
@@ -211,7 +211,8 @@ Result<QByteArray> frmViduzOdidaWiz::fetch(const ReportCommand& command) {
 void frmViduzOdidaWiz::LoadMerchants() {
     tvwMerchants->clearMerchants();
     ShowPage(Sites);
-    const auto merchants = ReadMerchants(fetch(MerchantList()).valueOr({}));
+    const WebReply reply = fetch(MerchantList()).valueOr({});
+    const auto merchants = ReadMerchants(reply.body, reply.charset());
     if (isClosed())
         return;
     tvwMerchants->setMerchants(merchants.valueOr({}));
@@ -225,7 +226,8 @@ void frmViduzOdidaWiz::LoadMerchants() {
 void frmViduzOdidaWiz::LoadLinkGroups() {
     lstGroups->setRows({});
     ShowPage(Groups);
-    const auto groups = ReadLinkGroups(fetch(GroupList(selectedSite()->ref)).valueOr({}));
+    const WebReply reply = fetch(GroupList(selectedSite()->ref)).valueOr({});
+    const auto groups = ReadLinkGroups(reply.body, reply.charset());
     if (isClosed() || !Succeeded(groups))
         return;
     lstGroups->setRows(*groups);
@@ -234,8 +236,8 @@ void frmViduzOdidaWiz::LoadLinkGroups() {
 void frmViduzOdidaWiz::LoadLinks() {
     lstLinks->setRows({});
     ShowPage(Links);
-    const auto links =
-        ReadLinks(fetch(LinkList(selectedSite()->ref, selectedGroup()->LinkGroupID)).valueOr({}));
+    const WebReply reply = fetch(LinkList(selectedSite()->ref, selectedGroup()->LinkGroupID)).valueOr({});
+    const auto links = ReadLinks(reply.body, reply.charset());
     if (isClosed() || !Succeeded(links) || !links->has_value())
         return;
     lstLinks->setRows(links->value());
@@ -267,9 +269,12 @@ void frmViduzOdidaWiz::InsertAdvertisement() {
     const auto reply = fetch(TagGen(selectedSite()->ref, selectedLink()->ref));
     if (isClosed())
         return;
-    if (reply)
-        deliverSelection(AdvertisementText(*reply));
-    else
+    if (!reply) {
         ShowWarning("Could not connect to " + m_server.host +
                     ".  Please make sure you are connected to the Internet.");
+        return;
+    }
+    // The form stays on its page with the choices made, as when nothing came.
+    if (const auto text = AdvertisementText(*reply); Succeeded(text))
+        deliverSelection(*text);
 }

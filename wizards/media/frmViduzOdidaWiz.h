@@ -31,7 +31,7 @@ private:
 
     AffiliateLogin login() const { return {txtUser->text(), txtPassword->text()}; }
     bool checkLogin();
-    Result<QByteArray> fetch(const ReportCommand& command);
+    Result<WebReply> fetch(const ReportCommand& command);
     void LoadMerchants();
     void LoadLinkGroups();
     void LoadLinks();

@@ -2,9 +2,11 @@
 #include "wizards/media/ReportReplies.h"
 
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 
 QByteArray Reply(const QByteArray& record, const QByteArray& id = "5") {
@@ -96,6 +98,69 @@ TEST(ReportReplies, ReadTheIdentifiersOfGroupsAndImagesAsWholeNumbersOfALong) {
                                            c.attribute + "'/></Link></Links></LinkGroup>"));
         ASSERT_TRUE(links && *links) << c.attribute;
         EXPECT_EQ((*links)->at(1).ref.ImageID, c.id) << c.attribute;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// The merchant's name in one character set, declared in the reply itself, in its header, in both or in
+/// neither.
+TEST(ReportReplies, ReadEachReplyInTheCharacterSetThatItNames) {
+    const QString name = u"茶の店 Чай"_s;
+    const auto encoded = [&](const char* charset) { return QByteArray(QStringEncoder(charset)(name)); };
+    const struct {
+        QByteArray declaration, body, header;
+        QString merchant;
+    } cases[] = {
+        {"<?xml version='1.0' encoding='Shift_JIS'?>", QByteArray(QStringEncoder("Shift_JIS")(u"茶の店"_s)),
+         "", u"茶の店"_s},
+        {R"(<?xml version="1.0" encoding="KOI8-R" ?>)", QByteArray(QStringEncoder("KOI8-R")(u"Чай"_s)), "",
+         u"Чай"_s},
+        // The header wins over the declaration.
+        {"<?xml version='1.0' encoding='ISO-8859-1'?>", QByteArray(QStringEncoder("Windows-1251")(u"Чай"_s)),
+         "windows-1251", u"Чай"_s},
+        {"", encoded("UTF-8"), "", name},
+        {"<?xml version='1.0' encoding='UTF-8'?>", "\xE9", "", u"é"_s},
+    };
+    for (const auto& c : cases) {
+        const QByteArray reply =
+            c.declaration + Reply("<Merchant><MerchantName>" + c.body + "</MerchantName></Merchant>");
+        const auto merchants = ReadMerchants(reply, c.header);
+        ASSERT_TRUE(merchants) << c.declaration.toStdString();
+        EXPECT_EQ(merchants->empty() ? QString() : merchants->front().name, c.merchant)
+            << c.declaration.toStdString();
+    }
+    // An encoding that nothing reads makes a reply that lists nothing.
+    EXPECT_TRUE(
+        ReadMerchants("<?xml version='1.0' encoding='x-none'?>" + Reply("<Merchant/>")).valueOr({}).empty());
+}
+
+TEST(ReportReplies, InsertAnAdvertisementInItsCharacterSetAndOnlyIfItIsText) {
+    const QString ad = u"<A HREF=x>お茶 Чай</A>"_s;
+    const struct {
+        QByteArray body, type;
+        QString text;  // empty when refused
+    } cases[] = {
+        {QByteArray(QStringEncoder("Shift_JIS")(u"<A HREF=x>お茶</A>"_s)), "text/html; charset=Shift_JIS",
+         u"<A HREF=x>お茶</A>"_s},
+        {QByteArray(QStringEncoder("KOI8-R")(u"<A>Чай</A>"_s)), "text/html;charset=\"koi8-r\"",
+         u"<A>Чай</A>"_s},
+        {ad.toUtf8(), "text/html", ad},
+        {ad.toUtf8(), "", ad},
+        {"\xEF\xBB\xBF" + ad.toUtf8(), "text/html; charset=KOI8-R", ad},  // the mark wins
+        // Latin-1 as a browser reads it.
+        {"<A>\x80 5</A>", "text/html; charset=ISO-8859-1", u"<A>€ 5</A>"_s},
+        {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", "image/png", ""},
+        {QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "", ""},
+        {"<A>x</A>", "text/html; charset=x-unknown", ""},
+    };
+    for (const auto& c : cases) {
+        const auto text = AdvertisementText({c.body, c.type});
+        EXPECT_EQ(text ? text->section("-->\r\n", 1, 1).section("<!-- End", 0, 0) : QString(), c.text)
+            << c.type.toStdString();
+        EXPECT_EQ(text.reason().isEmpty(), !c.text.isEmpty()) << c.type.toStdString();
     }
 }
 

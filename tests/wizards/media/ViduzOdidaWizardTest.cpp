@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QStringEncoder>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -16,6 +17,7 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 
 constexpr char ReportKey[] = "k3yk3yk3y000";
@@ -272,6 +274,41 @@ TEST_F(ViduzOdidaWizard, InsertsNeitherAnErrorPageNorBeforeTheSampleIsIn) {
     EXPECT_EQ(document(), "abc");
 }
 
+TEST_F(ViduzOdidaWizard, InsertsTheAdvertisementInItsCharacterSetAndRefusesOneThatIsNoText) {
+    const auto encoded = [](const char* charset, const QString& text) {
+        return QByteArray(QStringEncoder(charset)(text));
+    };
+    const struct {
+        HttpReply reply;
+        QString inserted;  // empty for none
+    } cases[] = {
+        {{.body = encoded("Shift_JIS", u"<A>お茶の店</A>"_s),
+          .headers = "Content-Type: text/html; charset=Shift_JIS\r\n"},
+         u"<A>お茶の店</A>"_s},
+        {{.body = encoded("KOI8-R", u"<A>Чай</A>"_s),
+          .headers = "Content-Type: text/html; charset=KOI8-R\r\n"},
+         u"<A>Чай</A>"_s},
+        {{.body = QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), .headers = "Content-Type: image/png\r\n"},
+         ""},
+    };
+    for (const auto& c : cases) {
+        replies["TagGen"] = c.reply;
+        run("ViduzOdidaWizard", [&](FormDriver& form) {
+            goToLinks(form);
+            chooseLink(form, 0);
+            form.finish();
+            EXPECT_EQ(form.isOpen(), c.inserted.isEmpty());
+        });
+        if (c.inserted.isEmpty()) {
+            EXPECT_THAT(user.takeMessages(), ElementsAre(Has("is no text (image/png)")));
+            EXPECT_EQ(document(), "abc");
+        } else {
+            EXPECT_THAT(document(), Has(c.inserted));
+        }
+        openDocument("a«b»c");
+    }
+}
+
 TEST_F(ViduzOdidaWizard, GivesUpOnASampleThatNeverComes) {
     run("ViduzOdidaWizard", [&](FormDriver& form) {
         goToLinks(form);
@@ -323,22 +360,32 @@ TEST_F(ViduzOdidaWizard, ShowsNothingForASampleThatFailed) {
 TEST_F(ViduzOdidaWizard, ShowsNothingForASampleThatBroughtNothing) {
     // The first comes after the merchant's banner, each other after a sample that did come.
     const HttpReply good = replies["TagGen"];
+    const HttpReply goesBack = {.body = "<SCRIPT>history.back()</SCRIPT>"};
     const struct {
         const char* kind;
         HttpReply reply;
+        bool shown;  // what came is in view, not nothing
     } cases[] = {
-        {"no content", {.status = 204}},
-        {"a good one", good},
-        {"a redirect loop", {.status = 302, .headers = "Location: /loop\r\n"}},
-        {"a good one", good},
-        {"a download", {.body = good.body, .headers = "Content-Type: application/octet-stream\r\n"}},
-        {"a good one", good},
+        {"a page that goes back", goesBack, false},
+        {"no content", {.status = 204}, false},
+        {"a good one", good, true},
+        {"a page that goes back", goesBack, false},
+        {"a good one", good, true},
+        {"a redirect loop", {.status = 302, .headers = "Location: /loop\r\n"}, false},
+        {"a good one", good, true},
+        {"a download", {.body = good.body, .headers = "Content-Type: application/octet-stream\r\n"}, false},
+        {"a good one", good, true},
         {"an attachment",
          {.body = good.body,
-          .headers = "Content-Type: text/html\r\nContent-Disposition: attachment; filename=ad.html\r\n"}},
-        {"a good one", good},
-        {"a redirect to mail", {.status = 302, .headers = "Location: mailto:ads@example.com\r\n"}},
-        {"a good one", good},
+          .headers = "Content-Type: text/html\r\nContent-Disposition: attachment; filename=ad.html\r\n"},
+         false},
+        {"a good one", good, true},
+        {"a redirect to mail", {.status = 302, .headers = "Location: mailto:ads@example.com\r\n"}, false},
+        {"a refusal that asks for a login",
+         {.status = 401, .body = good.body, .headers = "WWW-Authenticate: Basic realm=\"ads\"\r\n"},
+         true},
+        {"no content", {.status = 204}, false},
+        {"a refusal", {.status = 401, .body = good.body}, true},
     };
     run("ViduzOdidaWizard", [&](FormDriver& form) {
         goToLinks(form);
@@ -348,9 +395,8 @@ TEST_F(ViduzOdidaWizard, ShowsNothingForASampleThatBroughtNothing) {
             replies["TagGen"] = c.reply;
             row = 1 - row;
             form.clickRow("lstLinks", row);
-            const bool isGood = c.reply.body == good.body && c.reply.headers.isEmpty();
             EXPECT_TRUE(BrowserShows(form, "location.protocol + document.body.textContent",
-                                     isGood ? "http:Buy tea" : "about:"))
+                                     c.shown ? "http:Buy tea" : "about:"))
                 << c.kind;
             EXPECT_TRUE(WaitUntil([&] { return !form.find<WebBrowser>("brwWebBrowser")->Busy(); })) << c.kind;
         }
