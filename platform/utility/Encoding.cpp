@@ -56,11 +56,29 @@ bool IsUtf32(const UnicodeForm& form) {
     return form.converter == QStringConverter::Utf32LE || form.converter == QStringConverter::Utf32BE;
 }
 
+/// Whether a text holds the character hardly ever: a control character but a tab, a line end or a form feed,
+/// or a non-character. Binary data read as UTF-16 or UTF-32 gives them in numbers, from its small numbers.
+bool IsUnlikelyInText(char32_t unit) {
+    constexpr char32_t FormFeed = 0x0C;
+    constexpr char32_t Delete = 0x7F;
+    constexpr char32_t LastControl = 0x9F;
+    if (unit == u'\t' || unit == u'\n' || unit == u'\r' || unit == FormFeed)
+        return false;
+    return unit < u' ' || (unit >= Delete && unit <= LastControl) || unit == 0xFFFE || unit == 0xFFFF;
+}
+
+/// A text may hold a U+0000 or a control character, one in this many characters at most.
+constexpr qsizetype CharactersForEachUnlikely = 64;
+
+bool FewEnoughUnlikely(qsizetype unlikely, qsizetype characters) {
+    return unlikely <= std::max<qsizetype>(1, characters / CharactersForEachUnlikely);
+}
+
 /// Qt reads a surrogate or a number beyond U+10FFFF without a word, and would not write it back the same.
-/// Without a mark, U+0000 in half of the characters or more tells that these are UTF-16 rather, whose every
-/// other character is U+0000 read so.
+/// Without a mark, more than a few U+0000 or control characters tell that these are no text: UTF-16 rather,
+/// whose every other character is U+0000 read so, or binary data, whose small numbers read so.
 bool IsValidUtf32(QByteArrayView units, bool bigEndian, bool marked) {
-    qsizetype zeros = 0;
+    qsizetype unlikely = 0;
     for (qsizetype at = 0; at + 4 <= units.size(); at += 4) {
         char32_t code = 0;
         for (int byte = 0; byte < 4; ++byte)
@@ -68,9 +86,9 @@ bool IsValidUtf32(QByteArrayView units, bool bigEndian, bool marked) {
                     << 8 * (bigEndian ? 3 - byte : byte);
         if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
             return false;
-        zeros += code == 0;
+        unlikely += IsUnlikelyInText(code);
     }
-    return marked || 2 * zeros < units.size() / 4;
+    return marked || FewEnoughUnlikely(unlikely, units.size() / 4);
 }
 
 /// Every character of UTF-32 has a zero byte and a byte of at most 0x10 at the same places, which a text of
@@ -98,9 +116,11 @@ bool IsTextByte(unsigned char byte) {
 /// The bytes read as UTF-16 in one byte order, as far as telling whether they are text needs.
 struct Utf16Reading {
     bool valid = true;      // no surrogate without its partner
-    qsizetype narrow = 0;   // characters below U+0100 but line ends and U+0000
+    qsizetype narrow = 0;   // characters below U+0100 but line ends and those unlikely in text
     qsizetype control = 0;  // characters above U+00FF with a control byte other than zero in them
     qsizetype lineEnds = 0;
+    qsizetype unlikely =
+        0;  // U+0000, control characters but tab, line ends and form feed, and non-characters
 };
 
 /// A text of single bytes read as UTF-16 makes pairs of its bytes: of two bytes of text, a character that
@@ -129,10 +149,12 @@ Utf16Reading ReadAsUtf16(QByteArrayView bytes, bool bigEndian) {
         }
         if (QChar::isHighSurrogate(unit)) {
             at += 2;
+        } else if (IsUnlikelyInText(unit)) {
+            ++reading.unlikely;
         } else if (unit == u'\r' || unit == u'\n') {
             ++reading.lineEnds;
         } else if (high == 0) {
-            reading.narrow += unit != 0;
+            ++reading.narrow;
         } else {
             reading.control += (low != 0 && !IsTextByte(low)) || !IsTextByte(high);
         }
@@ -153,6 +175,7 @@ std::optional<Encoding> DetectUnmarkedUtf16(QByteArrayView bytes) {
     const qsizetype units = bytes.size() / 2;
     const auto isText = [&](const Utf16Reading& reading) {
         return reading.valid && reading.narrow + reading.control >= FewestEvidence &&
+               FewEnoughUnlikely(reading.unlikely, units) &&
                reading.narrow * UnitsForEachNarrow + reading.control * UnitsForEachControl >= units;
     };
     const Utf16Reading little = ReadAsUtf16(bytes, false);

@@ -268,6 +268,14 @@ TEST(Encoding, TakesUnmarkedWideTextOnlyOnEvidenceThatStrayBytesCannotGive) {
         {utf16(u"ab\r\n\0\r\n"_s, QStringConverter::Utf16BE), Encoding::Utf16BE},
         // A stray zero byte before each line feed makes line ends of the pairs, and CJK of the rest.
         {QByteArray("{\\rtf1\0\n\\pard theta iota eta\\par\0\n}", 36), std::nullopt},
+        // Binary data, whose small numbers read as control characters: the start of a PNG, and a table of
+        // 32-bit numbers.
+        {QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\b\x06\0\0\0\x1F\xF3\xFF"
+                    "a\0\0\0\tpHYs\0\0\x0E\xC4\0\0\x0E\xC4\x01\x95+\x0E\x1B",
+                    54),
+         std::nullopt},
+        {QByteArray("\x01\0\0\0\x02\0\0\0\x03\0\0\0\x10\0\0\0\x20\0\0\0\x41\0\0\0\r\0\0\0\n\0\0\0", 32),
+         std::nullopt},
     };
     for (const auto& [file, wide] : cases) {
         EXPECT_EQ(DetectWideEncoding(file), wide) << file.toHex(' ').toStdString();
