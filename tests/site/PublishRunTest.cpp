@@ -256,12 +256,12 @@ TEST_F(PublishingRun, WritesNoCopyOverAFileOfTheUsersHoweverItsRecordSpellsIt) {
     // The user's sub/~hxtemp.html and a document beside it, whose publishing copy goes into that folder;
     // "alias" is a link to it. A path that climbs is refused, but its file is still the user's.
     QStringList spellings;
-    for (const QString& into :
+    for (const char* into :
          {"sub/", "./sub/", "sub/./", "sub//", "SUB/", "alias/", "Alias/./", "other/../sub/"})
-        for (const QString& name : {"~hxtemp.html", "~HXTEMP.html"})
-            spellings << into + name;
+        for (const char* name : {"~hxtemp.html", "~HXTEMP.html"})
+            spellings << QString(into) + name;
     for (const QString& spelling : std::as_const(spellings))
-        for (const QString& document : {"sub/a.htm", "alias/a.htm", "SUB//A.htm"}) {
+        for (const QString& document : {u"sub/a.htm"_s, u"alias/a.htm"_s, u"SUB//A.htm"_s}) {
             fs::remove_all(site().chopped(1).toStdString());
             fs::remove_all(out().chopped(1).toStdString());
             writeFiles({{"sub/~hxtemp.html", "mine"}, {"sub/a.htm", "a"}, {"other/b.gif", "b"}});
